@@ -1,0 +1,23 @@
+# Thin front for the CMake presets; see README.md.
+.PHONY: run test windows-test clean
+
+run:
+	scripts/install-deps.sh run
+	cmake --preset default
+	cmake --build --preset default
+	build/default/app/trivell
+
+test:
+	scripts/install-deps.sh test
+	cmake --preset test
+	cmake --build --preset test
+	ctest --preset test
+	scripts/windows-tests.sh
+
+# The Windows build of the launcher and its tests, run under Wine.
+windows-test:
+	scripts/install-deps.sh test
+	scripts/windows-tests.sh
+
+clean:
+	rm -rf build

@@ -1,0 +1,17 @@
+# One test executable per test file: trivell_add_test(NAME SOURCES ... LIBS ...)
+if(CMAKE_CROSSCOMPILING)
+  # The cross build compiles GoogleTest from Debian's sources with the same toolchain.
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+else()
+  find_package(GTest REQUIRED)
+endif()
+
+function(trivell_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  trivell_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+endfunction()

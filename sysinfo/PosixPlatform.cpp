@@ -1,0 +1,165 @@
+// Systems without a registry: the tool lookup is answered from the desktop tools on PATH, and
+// programs are started with posix_spawn, never through a shell.
+#include "sysinfo/CommandLine.h"
+#include "sysinfo/PlatformServices.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <optional>
+
+extern char **environ;
+
+namespace trivell::sysinfo {
+namespace {
+
+// System information tools, best first.
+constexpr std::array<const char *, 4> knownTools = {
+    "hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor",
+};
+
+constexpr KeyHandle toolKeyHandle = 1;
+constexpr KeyHandle folderKeyHandle = 2;
+
+bool isRegularFile(const std::string &name)
+{
+    struct stat info {};
+    return !name.empty() && ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::string> findOnPath(const std::string &program)
+{
+    const char *path = std::getenv("PATH");
+    if (!path)
+        return std::nullopt;
+    std::string dirs = path;
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        std::size_t end = dirs.find(':', start);
+        if (end == std::string::npos)
+            end = dirs.size();
+        const std::string dir = dirs.substr(start, end - start);
+        if (!dir.empty()) {
+            const std::string candidate = dir + "/" + program;
+            if (isRegularFile(candidate) && ::access(candidate.c_str(), X_OK) == 0)
+                return candidate;
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> findTool()
+{
+    for (const char *tool : knownTools)
+        if (auto found = findOnPath(tool))
+            return found;
+    return std::nullopt;
+}
+
+void closeQuietly(int fd)
+{
+    while (::close(fd) != 0 && errno == EINTR) {
+    }
+}
+
+class PosixPlatform : public PlatformServices {
+public:
+    long openKey(RegistryRoot, const std::string &keyName, std::uint32_t, KeyHandle &key) override
+    {
+        if (keyName == "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO")
+            key = toolKeyHandle;
+        else if (keyName == "SOFTWARE\\Microsoft\\Shared Tools Location")
+            key = folderKeyHandle;
+        else
+            return win32::errorFileNotFound;
+        return win32::errorSuccess;
+    }
+
+    long queryValue(KeyHandle key, const std::string &valueName, std::uint32_t &type,
+                    unsigned char *data, std::uint32_t &size) override
+    {
+        // Only the tool's command is known here; there is no folder of a Windows tool.
+        if (key != toolKeyHandle || valueName != "PATH")
+            return win32::errorFileNotFound;
+        const std::optional<std::string> tool = findTool();
+        if (!tool)
+            return win32::errorFileNotFound;
+        const std::size_t needed = tool->size() + 1;
+        if (needed > size) {
+            size = std::uint32_t(needed);
+            return win32::errorMoreData;
+        }
+        std::memcpy(data, tool->c_str(), needed);
+        type = win32::regSz;
+        size = std::uint32_t(needed);
+        return win32::errorSuccess;
+    }
+
+    void closeKey(KeyHandle) override {}
+
+    void startProgram(const std::string &command) override
+    {
+        std::vector<std::string> words = splitCommandLine(command);
+        if (words.empty())
+            throw LaunchError("no program to start");
+        std::vector<char *> argv;
+        for (std::string &word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        // A short-lived child spawns the tool and reports the outcome through a pipe, so the
+        // tool is adopted by the system and never left behind as our zombie.
+        int report[2];
+        if (::pipe(report) != 0)
+            throw LaunchError(std::strerror(errno));
+        ::fcntl(report[0], F_SETFD, FD_CLOEXEC);
+        ::fcntl(report[1], F_SETFD, FD_CLOEXEC);
+
+        const pid_t child = ::fork();
+        if (child < 0) {
+            const int error = errno;
+            closeQuietly(report[0]);
+            closeQuietly(report[1]);
+            throw LaunchError(std::strerror(error));
+        }
+        if (child == 0) {
+            pid_t tool = 0;
+            const int error = ::posix_spawnp(&tool, argv[0], nullptr, nullptr, argv.data(), environ);
+            [[maybe_unused]] const ssize_t written = ::write(report[1], &error, sizeof error);
+            ::_exit(0);
+        }
+
+        closeQuietly(report[1]);
+        int error = 0;
+        ssize_t got = 0;
+        do {
+            got = ::read(report[0], &error, sizeof error);
+        } while (got < 0 && errno == EINTR);
+        closeQuietly(report[0]);
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        if (got != sizeof error)
+            throw LaunchError("the program could not be started");
+        if (error != 0)
+            throw LaunchError(std::strerror(error));
+    }
+
+    bool fileExists(const std::string &fullName) override { return isRegularFile(fullName); }
+};
+
+} // namespace
+
+std::unique_ptr<PlatformServices> makePlatformServices()
+{
+    return std::make_unique<PosixPlatform>();
+}
+
+} // namespace trivell::sysinfo
