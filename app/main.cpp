@@ -1,0 +1,21 @@
+#include "ui/AppShell.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Trivell"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/trivell/app-icon-16.png"));
+    icon.addFile(QStringLiteral(":/trivell/app-icon-32.png"));
+    QApplication::setWindowIcon(icon);
+
+    trivell::ui::AppShell shell;
+    QObject::connect(&shell, &trivell::ui::AppShell::ended, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    shell.run();
+    return app.exec();
+}

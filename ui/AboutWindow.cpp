@@ -1,0 +1,47 @@
+#include "ui/AboutWindow.h"
+
+#include "ui/AppIdentity.h"
+#include "ui/Layouts.h"
+#include "ui/WidgetBuilder.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace trivell::ui {
+
+AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    // A fixed dialog frame with a close box only, and no taskbar entry.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    buildControls(this, aboutLayout());
+    setFixedSize(clientSize(aboutLayout()));
+    setGeometry(QRect(QPoint(twipsToPixels(aboutScreenLeft), twipsToPixels(aboutScreenTop)),
+                      clientSize(aboutLayout())));
+
+    setWindowTitle(QStringLiteral("About ") + applicationTitle);
+    findChild<QLabel *>(QStringLiteral("lblVersion"))
+        ->setText(QStringLiteral("Version %1.%2.%3")
+                      .arg(applicationVersion.major)
+                      .arg(applicationVersion.minor)
+                      .arg(applicationVersion.revision));
+    findChild<QLabel *>(QStringLiteral("lblTitle"))->setText(applicationTitle);
+
+    // Enter presses "I've got it" unless another button has the focus.
+    auto *ok = findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    auto *sysInfo = findChild<QPushButton *>(QStringLiteral("cmdSysInfo"));
+    ok->setAutoDefault(true);
+    ok->setDefault(true);
+    sysInfo->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, &AboutWindow::closeRequested);
+    connect(sysInfo, &QPushButton::clicked, this, &AboutWindow::sysInfoRequested);
+    ok->setFocus();
+}
+
+void AboutWindow::reject()
+{
+    emit closeRequested();
+}
+
+} // namespace trivell::ui

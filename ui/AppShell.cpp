@@ -1,0 +1,143 @@
+#include "ui/AppShell.h"
+
+#include "core/Catalogue.h"
+#include "sysinfo/SystemInfoLauncher.h"
+#include "ui/AboutWindow.h"
+#include "ui/AppIdentity.h"
+#include "ui/QuestionWindow.h"
+#include "ui/StartWindow.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace trivell::ui {
+
+AppShell::AppShell(std::unique_ptr<sysinfo::PlatformServices> platform, QObject *parent)
+    : QObject(parent), m_platform(std::move(platform))
+{
+    // Qt's rule leaves frameless and tool windows out of its count; the shell counts them all.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+AppShell::~AppShell()
+{
+    for (QPointer<QWidget> &window : m_windows)
+        delete window.data();
+    for (QPointer<QWidget> &window : m_disposed)
+        delete window.data();
+}
+
+void AppShell::run()
+{
+    showWindow(WindowKind::Start);
+}
+
+QWidget *AppShell::window(WindowKind kind) const
+{
+    return m_windows[std::size_t(kind)].data();
+}
+
+void AppShell::showWindow(WindowKind kind)
+{
+    QWidget *window = this->window(kind);
+    if (!window) {
+        window = createWindow(kind);
+        m_windows[std::size_t(kind)] = window;
+        if (kind == WindowKind::About)
+            window->show();
+        else
+            window->showMaximized();
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+void AppShell::closeWindow(WindowKind kind)
+{
+    if (QWidget *window = this->window(kind)) {
+        m_windows[std::size_t(kind)] = nullptr;
+        dispose(window);
+    }
+    endIfNoWindowIsLeft();
+}
+
+void AppShell::endProgram()
+{
+    for (QPointer<QWidget> &window : m_windows) {
+        if (window)
+            dispose(window);
+        window = nullptr;
+    }
+    endIfNoWindowIsLeft();
+}
+
+void AppShell::showMessage(const std::string &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle, QString::fromStdString(text),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("message"));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+const OrderingQuestion *AppShell::attempt(int questionNumber) const
+{
+    auto *question = qobject_cast<QuestionWindow *>(window(questionWindow(questionNumber)));
+    return question ? &question->attempt() : nullptr;
+}
+
+QWidget *AppShell::createWindow(WindowKind kind)
+{
+    if (kind == WindowKind::Start) {
+        auto *start = new StartWindow;
+        connect(start, &StartWindow::logoClicked, this, [this] { m_flow.startQuiz(); });
+        connect(start, &StartWindow::exitClicked, this, [this] { m_flow.endProgram(); });
+        connect(start, &StartWindow::unassignedClicked, this, [this] { m_flow.unassignedButton(); });
+        connect(start, &StartWindow::closeRequested, this, [this] { closeWindow(WindowKind::Start); });
+        return start;
+    }
+    if (kind == WindowKind::About) {
+        auto *about = new AboutWindow;
+        connect(about, &AboutWindow::closeRequested, this, [this] { m_flow.closeAbout(); });
+        connect(about, &AboutWindow::sysInfoRequested, this, &AppShell::startSysInfo);
+        return about;
+    }
+    const int number = *questionNumber(kind);
+    auto *question = new QuestionWindow(
+        trivell::question(number), [this](const std::string &text) { showMessage(text); });
+    connect(question, &QuestionWindow::navigationRequested, this,
+            [this, number](QuestionCommand command) { m_flow.questionCommand(number, command); });
+    connect(question, &QuestionWindow::closeRequested, this,
+            [this, kind] { closeWindow(kind); });
+    return question;
+}
+
+void AppShell::dispose(QWidget *window)
+{
+    // The window may be the one whose click handler is running right now: hide it at once and
+    // delete it only when control is back in the event loop.
+    window->hide();
+    window->deleteLater();
+    std::erase_if(m_disposed, [](const QPointer<QWidget> &gone) { return gone.isNull(); });
+    m_disposed.emplace_back(window);
+}
+
+void AppShell::endIfNoWindowIsLeft()
+{
+    for (const QPointer<QWidget> &window : m_windows)
+        if (window)
+            return;
+    if (!m_ended) {
+        m_ended = true;
+        emit ended();
+    }
+}
+
+void AppShell::startSysInfo()
+{
+    sysinfo::SystemInfoLauncher(*m_platform, [this](const std::string &text) { showMessage(text); })
+        .StartSysInfo();
+}
+
+} // namespace trivell::ui

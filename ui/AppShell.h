@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/QuizFlow.h"
+#include "core/QuizShell.h"
+#include "sysinfo/PlatformServices.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace trivell::ui {
+
+class QuestionWindow;
+
+// The program's frame: at most one window of each kind, every message box, and the end.
+class AppShell : public QObject, public QuizShell {
+    Q_OBJECT
+public:
+    explicit AppShell(std::unique_ptr<sysinfo::PlatformServices> platform =
+                          sysinfo::makePlatformServices(),
+                      QObject *parent = nullptr);
+    ~AppShell() override;
+
+    // Shows the start page; the caller then runs the event loop until ended().
+    void run();
+
+    void showWindow(WindowKind kind) override;
+    void closeWindow(WindowKind kind) override;
+    void showMessage(const std::string &text) override;
+    void endProgram() override;
+    const OrderingQuestion *attempt(int questionNumber) const override;
+
+    QWidget *window(WindowKind kind) const;
+    bool hasEnded() const { return m_ended; }
+
+signals:
+    // No window is left: the program is over.
+    void ended();
+
+private:
+    QWidget *createWindow(WindowKind kind);
+    void dispose(QWidget *window);
+    void endIfNoWindowIsLeft();
+    void startSysInfo();
+
+    static constexpr std::size_t kindCount = std::size_t(WindowKind::About) + 1;
+
+    std::unique_ptr<sysinfo::PlatformServices> m_platform;
+    QuizFlow m_flow{*this};
+    std::array<QPointer<QWidget>, kindCount> m_windows;
+    std::vector<QPointer<QWidget>> m_disposed; // hidden, deleted once their handlers are done
+    bool m_ended = false;
+};
+
+} // namespace trivell::ui

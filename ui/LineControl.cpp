@@ -1,0 +1,17 @@
+#include "ui/LineControl.h"
+
+#include <QPainter>
+
+namespace trivell::ui {
+
+LineControl::LineControl(const QColor &color, QWidget *parent) : QWidget(parent), m_color(color)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineControl::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), m_color);
+}
+
+} // namespace trivell::ui

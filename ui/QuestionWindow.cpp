@@ -1,0 +1,108 @@
+#include "ui/QuestionWindow.h"
+
+#include "ui/Layouts.h"
+#include "ui/WidgetBuilder.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace trivell::ui {
+
+QuestionWindow::QuestionWindow(const QuestionDefinition &question,
+                               OrderingQuestion::MessageSink showMessage, QWidget *parent)
+    : QMainWindow(parent), m_attempt(question), m_showMessage(std::move(showMessage))
+{
+    const WindowLayout layout = questionLayout(question);
+    setObjectName(QStringLiteral("Quest%1").arg(question.number));
+    setFont(makeFont(layout.font));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    buildControls(client, layout);
+    setCentralWidget(client);
+
+    // The first question is a framed window with a menu and a taskbar entry; the others are
+    // bare screens with neither.
+    if (question.number == 1) {
+        setWindowTitle(QStringLiteral("First question"));
+        buildMenu();
+    } else {
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    }
+    resize(clientSize(layout) + QSize(0, question.number == 1 ? menuBar()->sizeHint().height() : 0));
+
+    m_list = client->findChild<QListWidget *>(QStringLiteral("List1"));
+    for (std::size_t i = 0; i < question.choices.size(); ++i) {
+        auto *button =
+            client->findChild<QPushButton *>(QString::fromStdString(question.choices[i].controlName));
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            m_attempt.pick(i);
+            mirrorAttempt();
+        });
+        m_answerButtons.push_back(button);
+    }
+
+    auto command = [client](const char *name) {
+        return client->findChild<QPushButton *>(QString::fromLatin1(name));
+    };
+    connect(command("Command1"), &QPushButton::clicked, this, [this] {
+        m_attempt.grade(m_showMessage);
+        mirrorAttempt();
+    });
+    connect(command("Command2"), &QPushButton::clicked, this, [this] {
+        m_attempt.clear();
+        mirrorAttempt();
+    });
+    const std::pair<const char *, QuestionCommand> navigation[] = {
+        {"Command3", QuestionCommand::Exit},
+        {"Command4", QuestionCommand::Forward},
+        {"Command5", QuestionCommand::Previous},
+    };
+    for (const auto &[name, cmd] : navigation)
+        connect(command(name), &QPushButton::clicked, this,
+                [this, cmd = cmd] { emit navigationRequested(cmd); });
+
+    command("Command1")->setFocus();
+}
+
+void QuestionWindow::buildMenu()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    QAction *exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuexit"));
+    connect(exit, &QAction::triggered, this,
+            [this] { emit navigationRequested(QuestionCommand::FileExit); });
+
+    QMenu *info = menuBar()->addMenu(QStringLiteral("&Info"));
+    info->setObjectName(QStringLiteral("mnuinfo"));
+    QAction *about = info->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("mnuabout"));
+    about->setShortcut(QKeySequence(Qt::Key_Delete));
+    connect(about, &QAction::triggered, this,
+            [this] { emit navigationRequested(QuestionCommand::About); });
+}
+
+void QuestionWindow::mirrorAttempt()
+{
+    // Rows are only ever appended or all removed, so the list is emptied only when the attempt
+    // has fewer rows than it, and otherwise just gains the new rows.
+    const AnswerList &rows = m_attempt.answers();
+    if (std::size_t(m_list->count()) > rows.size())
+        m_list->clear();
+    for (std::size_t row = std::size_t(m_list->count()); row < rows.size(); ++row)
+        m_list->addItem(QString::fromStdString(rows[row]));
+    for (std::size_t i = 0; i < m_answerButtons.size(); ++i)
+        m_answerButtons[i]->setEnabled(m_attempt.isAvailable(i));
+}
+
+void QuestionWindow::closeEvent(QCloseEvent *event)
+{
+    // The shell decides what closing means; it hides and disposes of the window itself.
+    event->ignore();
+    emit closeRequested();
+}
+
+} // namespace trivell::ui

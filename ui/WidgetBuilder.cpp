@@ -1,0 +1,90 @@
+#include "ui/WidgetBuilder.h"
+
+#include "ui/LineControl.h"
+#include "ui/PictureButton.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace trivell::ui {
+namespace {
+
+QWidget *createControl(const ControlLayout &control, QWidget *client)
+{
+    switch (control.kind) {
+    case ControlKind::Label: {
+        auto *label = new QLabel(control.text, client);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (control.color) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, QColor(*control.color));
+            label->setPalette(palette);
+        }
+        return label;
+    }
+    case ControlKind::Button: {
+        auto *button = new QPushButton(control.text, client);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::List:
+        return new QListWidget(client);
+    case ControlKind::Logo: {
+        auto *logo = new PictureButton(QPixmap(control.text), client);
+        logo->setFocusPolicy(Qt::NoFocus);
+        return logo;
+    }
+    case ControlKind::Icon: {
+        auto *icon = new QLabel(client);
+        icon->setPixmap(QPixmap(control.text));
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        icon->setLineWidth(2);
+        return icon;
+    }
+    case ControlKind::Line:
+        return new LineControl(QColor(control.color.value_or(qRgb(0, 0, 0))), client);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QFont makeFont(const FontSpec &spec)
+{
+    QFont font(QString::fromLatin1(spec.family));
+    font.setPointSizeF(spec.pointSize);
+    // Where the named face is missing, the system's nearest sans-serif face stands in.
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QSize clientSize(const WindowLayout &layout)
+{
+    return QSize(twipsToPixels(layout.clientWidth), twipsToPixels(layout.clientHeight));
+}
+
+void buildControls(QWidget *client, const WindowLayout &layout)
+{
+    client->setFont(makeFont(layout.font));
+
+    QWidget *previous = nullptr;
+    for (const ControlLayout &control : layout.controls) {
+        QWidget *widget = createControl(control, client);
+        widget->setObjectName(control.name);
+        if (control.arrayIndex >= 0)
+            widget->setProperty("index", control.arrayIndex);
+        widget->setGeometry(toPixels(control.rect));
+        widget->setFont(makeFont(control.font));
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            if (previous)
+                QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+}
+
+} // namespace trivell::ui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/Layouts.h"
+
+#include <QFont>
+
+class QWidget;
+
+namespace trivell::ui {
+
+QFont makeFont(const FontSpec &spec);
+
+// Builds every control of a layout on `client`, each named, placed and given its font, with the
+// focusable ones chained in the table's order. The client takes the layout's window font.
+void buildControls(QWidget *client, const WindowLayout &layout);
+
+// The layout's client area in logical pixels.
+QSize clientSize(const WindowLayout &layout);
+
+} // namespace trivell::ui
