@@ -7,7 +7,7 @@
 #include "ui/QuestionWindow.h"
 #include "ui/StartWindow.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
 
 namespace trivell::ui {
@@ -16,7 +16,7 @@ AppShell::AppShell(std::unique_ptr<sysinfo::PlatformServices> platform, QObject 
     : QObject(parent), m_platform(std::move(platform))
 {
     // Qt's rule leaves frameless and tool windows out of its count; the shell counts them all.
-    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 AppShell::~AppShell()
@@ -73,8 +73,9 @@ void AppShell::endProgram()
 
 void AppShell::showMessage(const std::string &text)
 {
+    // Owned by the active window, so it stands over it and hands the activation back to it.
     QMessageBox box(QMessageBox::NoIcon, applicationTitle, QString::fromStdString(text),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("message"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -1,0 +1,222 @@
+// Every window's controls against the design tables: name, place, size, font and text.
+#include "UiTestSupport.h"
+
+#include "core/Catalogue.h"
+#include "ui/LineControl.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+
+#include <cmath>
+
+using namespace trivell;
+using namespace trivell::ui;
+using namespace trivell::ui::testing;
+
+namespace {
+
+struct Expected {
+    QString name;
+    QString text;
+    int left, top, width, height; // twips
+    double points;
+    QString family = "Arial";
+};
+
+int px(int twips)
+{
+    return int(std::lround(twips / 15.0));
+}
+
+QString textOf(QWidget *w)
+{
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        return button->text();
+    return {};
+}
+
+void compareControls(QWidget *window, const std::vector<Expected> &expected)
+{
+    for (const Expected &e : expected) {
+        const QList<QWidget *> found = window->findChildren<QWidget *>(e.name);
+        QVERIFY2(found.size() == 1, qPrintable(window->objectName() + "/" + e.name));
+        QWidget *w = found.first();
+        const QString where = window->objectName() + "/" + e.name;
+        QCOMPARE_EQ(w->geometry(), QRect(px(e.left), px(e.top), px(e.width), px(e.height)));
+        QVERIFY2(w->font().family() == e.family, qPrintable(where));
+        QVERIFY2(w->font().pointSizeF() == e.points, qPrintable(where));
+        if (!e.text.isNull())
+            QVERIFY2(textOf(w) == e.text, qPrintable(where + ": " + textOf(w)));
+    }
+}
+
+struct AnswerColumn {
+    int firstTop, step, height;
+    std::map<QString, double> points; // exceptions to 12 pt
+};
+
+struct DescriptionColumn {
+    int width, height, step;
+    double points;
+};
+
+const AnswerColumn answerColumns[] = {
+    {1920, 720, 615, {}},
+    {1800, 600, 495, {}},
+    {1920, 840, 735, {}},
+    {1920, 840, 735, {}},
+    {1800, 720, 615, {}},
+    {1800, 600, 495, {{"Command11", 9.75}}},
+    {1800, 600, 495, {{"Command8", 9.75}, {"Command10", 8.25}}},
+};
+const std::optional<DescriptionColumn> descriptionColumns[] = {
+    std::nullopt,
+    DescriptionColumn{2535, 375, 480, 12},
+    DescriptionColumn{2775, 495, 600, 12},
+    DescriptionColumn{2775, 495, 600, 12},
+    DescriptionColumn{2775, 495, 600, 9.75},
+    std::nullopt,
+    std::nullopt,
+};
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void questionWindows()
+    {
+        AppShell shell;
+        for (int k = 1; k <= questionCount; ++k) {
+            shell.showWindow(questionWindow(k));
+            QWidget *window = shell.window(questionWindow(k));
+            const QuestionDefinition &q = question(k);
+            QCOMPARE(window->objectName(), QString("Quest%1").arg(k));
+            QVERIFY(window->windowState() & Qt::WindowMaximized);
+            QCOMPARE(window->font().pointSizeF(), 8.25);
+            if (k == 1) {
+                QCOMPARE(window->windowTitle(), QString("First question"));
+                QVERIFY(!(window->windowFlags() & Qt::FramelessWindowHint));
+                auto *menu = window->findChild<QMenuBar *>();
+                QVERIFY(menu && menu->isVisible());
+                QCOMPARE(child<QMenu>(window, "mnufile")->title(), QString("&File"));
+                QCOMPARE(child<QMenu>(window, "mnuinfo")->title(), QString("&Info"));
+                QCOMPARE(window->findChild<QAction *>("mnuexit")->text(), QString("E&xit"));
+                auto *about = window->findChild<QAction *>("mnuabout");
+                QCOMPARE(about->text(), QString("&About"));
+                QCOMPARE(about->shortcut(), QKeySequence(Qt::Key_Delete));
+            } else {
+                QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+                QCOMPARE(window->windowType(), Qt::Tool); // no taskbar entry
+            }
+
+            std::vector<Expected> expected = {
+                {"Label1", QString::fromStdString(q.prompt), 120, 120, 10215, 1575, 12},
+                {"List1", {}, 2760, 1920, 4695, 3840, 12},
+                {"Command1", "&Grade", 120, 6840, 2055, 735, 12},
+                {"Command2", "&Clear", 2760, 6840, 2055, 735, 12},
+                {"Command3", "E&xit", 5400, 6840, 2055, 735, 12},
+                {"Command4", k == 7 ? "&Restart " : "&Next Question", 120, 8040, 2055, 735, 12},
+                {"Command5", "&Previous Question", 5400, 8040, 2055, 735, 12},
+            };
+            const AnswerColumn &answers = answerColumns[k - 1];
+            for (std::size_t r = 0; r < q.choices.size(); ++r) {
+                const QString name = QString::fromStdString(q.choices[r].controlName);
+                const double points = answers.points.count(name) ? answers.points.at(name) : 12;
+                expected.push_back({name, QString::fromStdString(q.choices[r].caption), 120,
+                                    answers.firstTop + int(r) * answers.step, 2055, answers.height,
+                                    points});
+            }
+            if (const auto &column = descriptionColumns[k - 1]) {
+                for (std::size_t r = 0; r < q.descriptions.size(); ++r)
+                    expected.push_back({QString("Label%1").arg(r + 2),
+                                        QString::fromStdString(q.descriptions[r]), 7680,
+                                        1920 + int(r) * column->step, column->width,
+                                        column->height, column->points});
+            } else {
+                QVERIFY(!window->findChild<QLabel *>("Label2"));
+            }
+            compareControls(window, expected);
+            QCOMPARE(window->findChildren<QPushButton *>().size(), qsizetype(5 + q.choices.size()));
+        }
+    }
+
+    void tabOrderOnAQuestion()
+    {
+        AppShell shell;
+        shell.showWindow(WindowKind::Question2);
+        QWidget *window = shell.window(WindowKind::Question2);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QStringList order;
+        for (int i = 0; i < 5; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order, (QStringList{"Command1", "Command2", "Command3", "Command4", "Command5"}));
+    }
+
+    void startWindow()
+    {
+        AppShell shell;
+        shell.run();
+        QWidget *start = shell.window(WindowKind::Start);
+        QCOMPARE(start->windowTitle(), QString("Startpage"));
+        QVERIFY(start->windowState() & Qt::WindowMaximized);
+        QVERIFY(start->autoFillBackground());
+        compareControls(start, {
+            {"Label1", "Welcome to the testprogram that will help you pass the certifications exams.", 480, 360, 9135, 735, 12},
+            {"Label2", "How it works it easy. Simple follow the text in top of each question.", 480, 1320, 9135, 735, 12},
+            {"Label3", "Then click the \"Grade\" button.", 480, 2520, 9135, 735, 12},
+            {"Label4", "If succeed. The take \"Next Question\". Else, retake the question.", 480, 3600, 9135, 735, 12},
+            {"Label5", "Simply click on the Korvex logo and start your training.", 480, 4680, 9135, 735, 12},
+            {"Command2", "E&xit", 3120, 5760, 1935, 735, 12},
+            {"Command3", "&?????", 5880, 5760, 1935, 735, 12},
+        });
+        QCOMPARE(child(start, "Image5")->geometry(), QRect(24, 384, 126, 48));
+        // "Arial" is served by a metric-compatible face where Arial itself is missing.
+        const QString face = QFontInfo(child(start, "Label1")->font()).family();
+        QVERIFY2(face == "Arial" || face == "Liberation Sans", qPrintable(face));
+    }
+
+    void aboutWindow()
+    {
+        AppShell shell;
+        shell.showWindow(WindowKind::About);
+        QWidget *about = shell.window(WindowKind::About);
+        QCOMPARE(about->geometry(), QRect(px(2340), px(1935), px(5730), px(3555)));
+        QCOMPARE(about->minimumSize(), about->maximumSize());
+        QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        compareControls(about, {
+            {"picIcon", {}, 240, 240, 540, 540, 8.25},
+            {"lblTitle", "Trivell", 1050, 240, 3885, 480, 8.25},
+            {"lblVersion", "Version 1.0.0", 1050, 780, 3885, 225, 8.25},
+            {"lblDescription", "Made for Korvex AB", 1050, 1125, 3885, 1170, 8.25},
+            {"lblDisclaimer", "Programmed by: Halvorn", 255, 2625, 3870, 225, 8.25},
+            {"Label1", "E-mail: halvorn@example.com", 240, 2880, 3870, 225, 8.25},
+            {"Label2", "Homepage http://www.example.com/korvex/", 240, 3120, 3870, 225, 8.25},
+            {"cmdOK", "&I've got it", 4245, 2625, 1260, 345, 8.25, "MS Sans Serif"},
+            {"cmdSysInfo", "&Useless", 4260, 3075, 1245, 345, 8.25, "MS Sans Serif"},
+        });
+        for (const char *black : {"lblTitle", "lblDescription", "lblDisclaimer", "Label1", "Label2"})
+            QCOMPARE(child(about, black)->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(child<QLabel>(about, "picIcon")->pixmap().size(), QSize(32, 32));
+
+        // The etched separator: grey over white, the white one two pixels thick.
+        const QList<LineControl *> lines = about->findChildren<LineControl *>("Line1");
+        QCOMPARE(lines.size(), 2);
+        for (LineControl *line : lines) {
+            const bool grey = line->property("index").toInt() == 1;
+            QCOMPARE(line->color(), grey ? QColor(128, 128, 128) : QColor(Qt::white));
+            QCOMPARE(line->geometry(), grey ? QRect(6, 163, 371, 1) : QRect(7, 164, 370, 2));
+        }
+    }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "LayoutTest.moc"

@@ -1,0 +1,132 @@
+#include "UiTestSupport.h"
+
+#include "core/Catalogue.h"
+#include "ui/QuestionWindow.h"
+
+#include <QLabel>
+#include <QPointer>
+
+using namespace trivell;
+using namespace trivell::ui;
+using namespace trivell::ui::testing;
+
+class QuestionWindowTest : public QObject {
+    Q_OBJECT
+
+    QuestionWindow *open(AppShell &shell, int number)
+    {
+        shell.showWindow(questionWindow(number));
+        auto *window = qobject_cast<QuestionWindow *>(shell.window(questionWindow(number)));
+        Q_ASSERT(window);
+        return window;
+    }
+
+private slots:
+    void typicalPassOnQuestionFour()
+    {
+        AppShell shell;
+        MessageBoxes boxes;
+        QuestionWindow *q4 = open(shell, 4);
+        const std::vector<std::string> order{"Blue", "Red", "White", "Yellow"};
+        const char *buttons[] = {"Command6", "Command10", "Command9", "Command8"};
+        for (const char *name : buttons) {
+            click(q4, name);
+            QVERIFY(!child<QPushButton>(q4, name)->isEnabled());
+        }
+        QCOMPARE(rows(q4), (QStringList{"Blue", "Red", "White", "Yellow"}));
+
+        bool checked = false;
+        boxes.whileShown = [&](const QString &) {
+            QCOMPARE(rows(q4), (QStringList{"Blue", "Red", "White", "Yellow"}));
+            QCOMPARE(enabledAnswers(q4, q4->attempt()), std::vector<bool>(4, false));
+            checked = true;
+        };
+        click(q4, "Command1");
+        QVERIFY(checked);
+        QCOMPARE(boxes.texts(), QStringList{"Yes!"});
+        QCOMPARE(boxes.shown[0].caption, QString("Trivell"));
+        QVERIFY(!boxes.shown[0].hasIcon);
+        QCOMPARE(boxes.shown[0].buttons, 1);
+        QCOMPARE(rows(q4), (QStringList{"Blue", "Red", "White", "Yellow"}));
+        QCOMPARE(enabledAnswers(q4, q4->attempt()), std::vector<bool>(4, true));
+
+        // More picks go below the graded rows, and the question stays solved.
+        click(q4, "Command10");
+        QCOMPARE(rows(q4).size(), 5);
+        QCOMPARE(rows(q4).last(), QString("Red"));
+
+        QPointer<QuestionWindow> gone = q4;
+        click(q4, "Command4");
+        QVERIFY(shell.window(WindowKind::Question5));
+        QVERIFY(!shell.window(WindowKind::Question4));
+        QVERIFY(!gone->isVisible());
+        QTRY_VERIFY(gone.isNull());
+        QCOMPARE(boxes.shown.size(), std::size_t(1));
+    }
+
+    void wrongGradeOnQuestionSixKeepsTheRowsWhileTheBoxIsUp()
+    {
+        AppShell shell;
+        MessageBoxes boxes;
+        QuestionWindow *q6 = open(shell, 6);
+        click(q6, "Command6");  // "Com1, Com3"
+        click(q6, "Command11"); // "Floppy Disk Controller"
+        click(q6, "Command10"); // "System Timer"
+        const QStringList picked{"Serial Port 1", "FDD", "System Timer"};
+        QCOMPARE(rows(q6), picked);
+
+        QStringList whileUp;
+        boxes.whileShown = [&](const QString &) { whileUp = rows(q6); };
+        click(q6, "Command1");
+        QCOMPARE(whileUp, picked);
+        QCOMPARE(boxes.texts(), QStringList{QString::fromStdString(question(6).failureMessage)});
+        QVERIFY(rows(q6).isEmpty());
+        QCOMPARE(enabledAnswers(q6, q6->attempt()), std::vector<bool>(8, true));
+    }
+
+    void clearEmptiesTheListAndSelectingARowDoesNothing()
+    {
+        AppShell shell;
+        MessageBoxes boxes;
+        QuestionWindow *q1 = open(shell, 1);
+        click(q1, "Command11");
+        click(q1, "Command6");
+        auto *list = child<QListWidget>(q1, "List1");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(0)).center());
+        QCOMPARE(rows(q1), (QStringList{"378H", "278H"}));
+        QCOMPARE(enabledAnswers(q1, q1->attempt()),
+                 (std::vector<bool>{true, true, true, false, true, false}));
+        click(q1, "Command2");
+        QVERIFY(rows(q1).isEmpty());
+        QCOMPARE(enabledAnswers(q1, q1->attempt()), std::vector<bool>(6, true));
+        QVERIFY(boxes.shown.empty());
+    }
+
+    void accessKeysGradeAndClear()
+    {
+        AppShell shell;
+        MessageBoxes boxes;
+        QuestionWindow *q3 = open(shell, 3);
+        QVERIFY(QTest::qWaitForWindowActive(q3));
+        click(q3, "Command7");
+        QTest::keyClick(q3, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(rows(q3).isEmpty());
+        click(q3, "Command7");
+        QTest::keyClick(q3, Qt::Key_G, Qt::AltModifier);
+        QTRY_COMPARE(boxes.texts(), QStringList{QString::fromStdString(question(3).failureMessage)});
+        QVERIFY(rows(q3).isEmpty());
+    }
+
+    void labelsShowTextAsItIs()
+    {
+        AppShell shell;
+        QuestionWindow *q2 = open(shell, 2);
+        auto *prompt = child<QLabel>(q2, "Label1");
+        QCOMPARE(prompt->textFormat(), Qt::PlainText);
+        QCOMPARE(prompt->text(), QString("There are many modem commands from Hayes that you must know. "));
+    }
+};
+
+QTEST_MAIN(QuestionWindowTest)
+#include "QuestionWindowTest.moc"

@@ -1,0 +1,163 @@
+#include "FakePlatform.h"
+#include "UiTestSupport.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+
+using namespace trivell;
+using namespace trivell::ui;
+using namespace trivell::ui::testing;
+using trivell::sysinfo::testing::FakePlatform;
+
+namespace {
+
+const QString sorry =
+    "Sorry but this button doesn't work. Write to me if you know what I shall put here!";
+const QString unavailable = "System Information Is Unavailable At This Time";
+
+// A shell whose launcher finds the tool named `command`, or nothing when it is empty.
+struct Fixture {
+    explicit Fixture(const std::string &command = {})
+    {
+        auto platform = std::make_unique<FakePlatform>();
+        if (!command.empty())
+            platform->keys["SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"]["PATH"] = {
+                1, command + std::string(1, '\0')};
+        fake = platform.get();
+        shell = std::make_unique<AppShell>(std::move(platform));
+    }
+    FakePlatform *fake;
+    std::unique_ptr<AppShell> shell;
+    MessageBoxes boxes;
+};
+
+QWidget *openAbout(AppShell &shell)
+{
+    shell.showWindow(WindowKind::About);
+    QWidget *about = shell.window(WindowKind::About);
+    if (!QTest::qWaitForWindowActive(about))
+        qWarning("About window not active");
+    return about;
+}
+
+} // namespace
+
+class StartAndAboutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startPageOpensWithTheFocusOnExit()
+    {
+        Fixture f;
+        f.shell->run();
+        QWidget *start = f.shell->window(WindowKind::Start);
+        QVERIFY(QTest::qWaitForWindowActive(start));
+        QCOMPARE(QApplication::focusWidget(), child(start, "Command2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child(start, "Command3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child(start, "Command2"));
+    }
+
+    void unassignedButtonOnlyTalks()
+    {
+        Fixture f;
+        f.shell->run();
+        QWidget *start = f.shell->window(WindowKind::Start);
+        click(start, "Command3");
+        start->activateWindow(); // the headless platform has no window manager to do it
+        QVERIFY(QTest::qWaitForWindowActive(start));
+        QTest::keyClick(start, Qt::Key_Question, Qt::AltModifier);
+        QTRY_COMPARE(f.boxes.texts(), (QStringList{sorry, sorry}));
+        QCOMPARE(f.shell->window(WindowKind::Start), start);
+        QCOMPARE(f.boxes.shown[0].caption, QString("Trivell"));
+    }
+
+    void logoStartsTheQuiz()
+    {
+        Fixture f;
+        f.shell->run();
+        QTest::mouseClick(child(f.shell->window(WindowKind::Start), "Image5"), Qt::LeftButton);
+        QVERIFY(f.shell->window(WindowKind::Question1));
+        QVERIFY(!f.shell->window(WindowKind::Start));
+    }
+
+    void exitAndTheFrameEndTheProgram()
+    {
+        for (const bool byFrame : {false, true}) {
+            Fixture f;
+            QSignalSpy ended(f.shell.get(), &AppShell::ended);
+            f.shell->run();
+            QWidget *start = f.shell->window(WindowKind::Start);
+            QVERIFY(QTest::qWaitForWindowActive(start));
+            if (byFrame)
+                start->close();
+            else
+                QTest::keyClick(start, Qt::Key_X, Qt::AltModifier);
+            QTRY_COMPARE(ended.count(), 1);
+            QVERIFY(!f.shell->window(WindowKind::Start));
+        }
+    }
+
+    void aboutShowsWhatItComputed()
+    {
+        Fixture f;
+        QWidget *about = openAbout(*f.shell);
+        QCOMPARE(about->windowTitle(), QString("About Trivell"));
+        QCOMPARE(child<QLabel>(about, "lblTitle")->text(), QString("Trivell"));
+        QCOMPARE(child<QLabel>(about, "lblVersion")->text(), QString("Version 1.0.0"));
+        QCOMPARE(QApplication::focusWidget(), child(about, "cmdOK"));
+    }
+
+    void aboutClosesOnEscWhateverHasTheFocusAndOnEnter()
+    {
+        for (const char *focus : {"cmdOK", "cmdSysInfo"}) {
+            Fixture f;
+            f.shell->showWindow(WindowKind::Question1);
+            QWidget *about = openAbout(*f.shell);
+            child(about, focus)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!f.shell->window(WindowKind::About));
+            QVERIFY(f.boxes.shown.empty());
+        }
+        Fixture f;
+        f.shell->showWindow(WindowKind::Question1);
+        QTest::keyClick(openAbout(*f.shell), Qt::Key_Return);
+        QVERIFY(!f.shell->window(WindowKind::About));
+        QVERIFY(!f.shell->hasEnded());
+
+        QWidget *again = openAbout(*f.shell);
+        QTest::keyClick(again, Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(!f.shell->window(WindowKind::About));
+        again = openAbout(*f.shell);
+        again->close();
+        QVERIFY(!f.shell->window(WindowKind::About));
+    }
+
+    void enterOnUselessRunsTheLauncher()
+    {
+        Fixture f;
+        QWidget *about = openAbout(*f.shell);
+        child(about, "cmdSysInfo")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.boxes.texts(), QStringList{unavailable});
+        QCOMPARE(f.boxes.shown[0].caption, QString("Trivell"));
+        QCOMPARE(f.shell->window(WindowKind::About), about);
+
+        click(about, "cmdSysInfo");
+        QCOMPARE(f.boxes.texts(), (QStringList{unavailable, unavailable}));
+    }
+
+    void uselessStartsTheRecordedTool()
+    {
+        Fixture f("C:\\tools\\msinfo32.exe");
+        QWidget *about = openAbout(*f.shell);
+        QTest::keyClick(about, Qt::Key_U, Qt::AltModifier);
+        QTRY_COMPARE(f.fake->started, std::vector<std::string>{"C:\\tools\\msinfo32.exe"});
+        QVERIFY(f.boxes.shown.empty());
+        QCOMPARE(f.shell->window(WindowKind::About), about);
+    }
+};
+
+QTEST_MAIN(StartAndAboutTest)
+#include "StartAndAboutTest.moc"
