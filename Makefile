@@ -1,5 +1,5 @@
 # Thin front for the CMake presets; see README.md.
-.PHONY: run test windows-test clean
+.PHONY: run test windows-test screenshots clean
 
 run:
 	scripts/install-deps.sh run
@@ -18,6 +18,11 @@ test:
 windows-test:
 	scripts/install-deps.sh test
 	scripts/windows-tests.sh
+
+# Pictures of every window under Xvfb and openbox, into docs/screenshots/.
+screenshots:
+	scripts/install-deps.sh screenshots
+	scripts/screenshots.sh
 
 clean:
 	rm -rf build

@@ -12,7 +12,8 @@ namespace trivell::ui {
 AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    // A fixed dialog frame with a close box only, and no taskbar entry.
+    // A fixed dialog frame with a close box only. A dialog without an owner window would get a
+    // taskbar entry of its own; a tool window does not.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildControls(this, aboutLayout());

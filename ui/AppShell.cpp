@@ -8,9 +8,28 @@
 #include "ui/StartWindow.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
 
 namespace trivell::ui {
+namespace {
+
+// A box sized to a short text would cut its caption; keep it wide enough to show it whole.
+void keepCaptionVisible(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const int captionRoom =
+        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle());
+    const int closeBoxRoom = 8 * box.fontMetrics().height(); // frame buttons and icon
+    grid->addItem(new QSpacerItem(captionRoom + closeBoxRoom, 0, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
 
 AppShell::AppShell(std::unique_ptr<sysinfo::PlatformServices> platform, QObject *parent)
     : QObject(parent), m_platform(std::move(platform))
@@ -79,6 +98,10 @@ void AppShell::showMessage(const std::string &text)
     box.setObjectName(QStringLiteral("message"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    keepCaptionVisible(box);
     box.exec();
 }
 
