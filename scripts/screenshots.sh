@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
 # Pictures of every window as a person sees them: the real windows under Xvfb with openbox,
-# saved to docs/screenshots/. Extra arguments go to the environment, e.g. QT_SCALE_FACTOR=2.
+# saved to docs/screenshots/, and two of them again at twice the pixel density.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-out=${SCREENSHOTS:-docs/screenshots}
-display=:${SCREENSHOT_DISPLAY:-97}
+out=docs/screenshots
 cmake --preset default
 cmake --build --preset default --target screenshot_tour
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY=$display openbox >/dev/null 2>&1 &
-sleep 1
+# tour DISPLAY SCREEN FOLDER [VARIABLE=VALUE ...]
+tour() {
+    local display=$1 screen=$2 folder=$3
+    shift 3
+    Xvfb "$display" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+    local xvfb=$!
+    for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+    DISPLAY=$display openbox >/dev/null 2>&1 &
+    sleep 1
+    env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@" build/default/tools/screenshot_tour "$folder"
+    kill $xvfb 2>/dev/null || true
+    wait $xvfb 2>/dev/null || true
+}
 
-env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@" build/default/tools/screenshot_tour "$out"
+tour :97 1024x768x24 "$out"
+
+scaled=$(mktemp -d)
+trap 'rm -rf "$scaled"' EXIT
+tour :98 2048x1536x24 "$scaled" QT_SCALE_FACTOR=2 >/dev/null
+cp "$scaled/question-6-answered.png" "$out/scaled-2x-question-6.png"
+cp "$scaled/about.png" "$out/scaled-2x-about.png"
+echo "$out/scaled-2x-question-6.png"
+echo "$out/scaled-2x-about.png"

@@ -29,6 +29,8 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
                       .arg(applicationVersion.revision));
     findChild<QLabel *>(QStringLiteral("lblTitle"))->setText(applicationTitle);
 
+    findChild<QLabel *>(QStringLiteral("picIcon"))->setAccessibleName(applicationTitle);
+
     // Enter presses "I've got it" unless another button has the focus.
     auto *ok = findChild<QPushButton *>(QStringLiteral("cmdOK"));
     auto *sysInfo = findChild<QPushButton *>(QStringLiteral("cmdSysInfo"));

@@ -1,5 +1,6 @@
 #include "ui/PictureButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -10,11 +11,20 @@ PictureButton::PictureButton(const QPixmap &picture, QWidget *parent)
     : QAbstractButton(parent), m_picture(picture)
 {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QSize PictureButton::sizeHint() const
 {
     return m_picture.deviceIndependentSize().toSize();
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat())
+        click();
+    else
+        QAbstractButton::keyPressEvent(event);
 }
 
 void PictureButton::paintEvent(QPaintEvent *)

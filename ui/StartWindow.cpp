@@ -23,8 +23,10 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    connect(findChild<PictureButton *>(QStringLiteral("Image5")), &PictureButton::clicked, this,
-            &StartWindow::logoClicked);
+    auto *logo = findChild<PictureButton *>(QStringLiteral("Image5"));
+    logo->setAccessibleName(QStringLiteral("Korvex logo"));
+    logo->setAccessibleDescription(QStringLiteral("Starts the training"));
+    connect(logo, &PictureButton::clicked, this, &StartWindow::logoClicked);
     auto *exit = findChild<QPushButton *>(QStringLiteral("Command2"));
     connect(exit, &QPushButton::clicked, this, &StartWindow::exitClicked);
     connect(findChild<QPushButton *>(QStringLiteral("Command3")), &QPushButton::clicked, this,

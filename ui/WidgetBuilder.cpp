@@ -32,11 +32,8 @@ QWidget *createControl(const ControlLayout &control, QWidget *client)
     }
     case ControlKind::List:
         return new QListWidget(client);
-    case ControlKind::Logo: {
-        auto *logo = new PictureButton(QPixmap(control.text), client);
-        logo->setFocusPolicy(Qt::NoFocus);
-        return logo;
-    }
+    case ControlKind::Logo:
+        return new PictureButton(QPixmap(control.text), client);
     case ControlKind::Icon: {
         auto *icon = new QLabel(client);
         icon->setPixmap(QPixmap(control.text));

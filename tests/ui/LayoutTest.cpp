@@ -83,6 +83,25 @@ const std::optional<DescriptionColumn> descriptionColumns[] = {
     std::nullopt,
 };
 
+// Text that does not fit its control, at the screen's real pixel density.
+QStringList clippedTexts(QWidget *window)
+{
+    QStringList clipped;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const QFontMetrics metrics(w->font(), w);
+        if (auto *button = qobject_cast<QPushButton *>(w)) {
+            const QString text = QString(button->text()).remove('&');
+            if (metrics.horizontalAdvance(text) > button->width())
+                clipped << w->objectName();
+        } else if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty()) {
+            const QRect room(0, 0, label->width(), label->height());
+            if (metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() > room.height())
+                clipped << w->objectName();
+        }
+    }
+    return clipped;
+}
+
 } // namespace
 
 class LayoutTest : public QObject {
@@ -143,6 +162,27 @@ private slots:
             }
             compareControls(window, expected);
             QCOMPARE(window->findChildren<QPushButton *>().size(), qsizetype(5 + q.choices.size()));
+        }
+    }
+
+    // Run once at the normal scale and once with QT_SCALE_FACTOR=2: the layout stays in logical
+    // pixels, the texts are drawn with twice the pixels and none is cut off.
+    void textsFitTheirBoxes()
+    {
+        AppShell shell;
+        shell.run();
+        shell.showWindow(WindowKind::About);
+        for (int k = 1; k <= questionCount; ++k)
+            shell.showWindow(questionWindow(k));
+        const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                : 1.0;
+        for (WindowKind kind = WindowKind::Start; kind <= WindowKind::About;
+             kind = WindowKind(int(kind) + 1)) {
+            QWidget *window = shell.window(kind);
+            QCOMPARE(window->devicePixelRatio(), scale);
+            QVERIFY2(clippedTexts(window).isEmpty(),
+                     qPrintable(window->objectName() + ": " + clippedTexts(window).join(", ")));
         }
     }
 

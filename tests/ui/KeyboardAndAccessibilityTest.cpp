@@ -1,0 +1,152 @@
+#include "UiTestSupport.h"
+
+#include "core/Catalogue.h"
+#include "ui/QuestionWindow.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QSignalSpy>
+
+using namespace trivell;
+using namespace trivell::ui;
+using namespace trivell::ui::testing;
+
+namespace {
+
+QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(focused(), Qt::Key(k), modifiers);
+}
+
+// Tabs to the enabled answer button that lists `entry`, at most once round the chain.
+bool tabTo(QuestionWindow *window, const std::string &entry)
+{
+    for (int i = 0; i < 40; ++i) {
+        const auto &choices = window->attempt().definition().choices;
+        for (const Choice &c : choices)
+            if (c.entry == entry && focused() &&
+                focused()->objectName() == QString::fromStdString(c.controlName))
+                return true;
+        key(Qt::Key_Tab);
+    }
+    return false;
+}
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class KeyboardAndAccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QAccessible::setActive(true); }
+
+    void wholeQuizByKeyboard()
+    {
+        AppShell shell;
+        MessageBoxes boxes;
+        QSignalSpy ended(&shell, &AppShell::ended);
+        shell.run();
+        QWidget *start = shell.window(WindowKind::Start);
+        QVERIFY(QTest::qWaitForWindowActive(start));
+        QCOMPARE(focused()->objectName(), QString("Command2"));
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        QCOMPARE(focused()->objectName(), QString("Image5"));
+        key(Qt::Key_Return);
+
+        for (int k = 1; k <= questionCount; ++k) {
+            auto *window = qobject_cast<QuestionWindow *>(shell.window(questionWindow(k)));
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTRY_COMPARE(focused()->objectName(), QString("Command1"));
+            for (const std::string &entry : question(k).expected) {
+                QVERIFY2(tabTo(window, entry), entry.c_str());
+                key(Qt::Key_Space);
+            }
+            QCOMPARE(rows(window).size(), qsizetype(question(k).expected.size()));
+            key(Qt::Key_G, Qt::AltModifier);
+            QTRY_COMPARE(boxes.shown.size(), std::size_t(k));
+            QCOMPARE(boxes.shown.back().text, QString::fromStdString(question(k).successMessage));
+            window->activateWindow(); // the headless platform has no window manager to do it
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            if (k < questionCount) {
+                key(Qt::Key_N, Qt::AltModifier);
+                QTRY_VERIFY(shell.window(questionWindow(k + 1)));
+            } else {
+                key(Qt::Key_X, Qt::AltModifier);
+            }
+        }
+        QTRY_COMPARE(ended.count(), 1);
+    }
+
+    void controlsTellTheirRoleNameAndState()
+    {
+        AppShell shell;
+        shell.showWindow(WindowKind::Question6);
+        QWidget *q6 = shell.window(WindowKind::Question6);
+        click(q6, "Command6");
+
+        QAccessibleInterface *grade = accessible(child(q6, "Command1"));
+        QCOMPARE(grade->role(), QAccessible::Button);
+        QCOMPARE(grade->text(QAccessible::Name), QString("Grade"));
+        QVERIFY(!grade->state().disabled);
+        QCOMPARE(accessible(child(q6, "Command4"))->text(QAccessible::Name), QString("Next Question"));
+
+        QAccessibleInterface *picked = accessible(child(q6, "Command6"));
+        QCOMPARE(picked->text(QAccessible::Name), QString("Com1, Com3"));
+        QVERIFY(picked->state().disabled);
+
+        QAccessibleInterface *prompt = accessible(child(q6, "Label1"));
+        QCOMPARE(prompt->role(), QAccessible::StaticText);
+        QCOMPARE(prompt->text(QAccessible::Name), QString::fromStdString(question(6).prompt));
+
+        QAccessibleInterface *list = accessible(child(q6, "List1"));
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), 1);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QString("Serial Port 1"));
+    }
+
+    void logoCanBeNamedAndPressed()
+    {
+        AppShell shell;
+        shell.run();
+        QAccessibleInterface *logo = accessible(child(shell.window(WindowKind::Start), "Image5"));
+        QCOMPARE(logo->role(), QAccessible::Button);
+        QCOMPARE(logo->text(QAccessible::Name), QString("Korvex logo"));
+        QAccessibleActionInterface *actions = logo->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(shell.window(WindowKind::Question1));
+    }
+
+    void messageBoxesExposeTheirText()
+    {
+        AppShell shell;
+        shell.showWindow(WindowKind::Question2);
+        QString spoken;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QAccessibleInterface *iface = accessible(box);
+            for (int i = 0; iface && i < iface->childCount(); ++i)
+                if (iface->child(i)->role() == QAccessible::StaticText)
+                    spoken += iface->child(i)->text(QAccessible::Name);
+            qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+        });
+        click(shell.window(WindowKind::Question2), "Command3");
+        QVERIFY2(spoken.contains("Wait to the last question before you Quit, please"), qPrintable(spoken));
+    }
+};
+
+QTEST_MAIN(KeyboardAndAccessibilityTest)
+#include "KeyboardAndAccessibilityTest.moc"
