@@ -1,5 +1,7 @@
 # Thin front for the CMake presets; see README.md.
-.PHONY: run test windows-test screenshots clean
+.PHONY: run test windows-test screenshots install package clean
+
+PREFIX ?= /usr/local
 
 run:
 	scripts/install-deps.sh run
@@ -18,6 +20,20 @@ test:
 windows-test:
 	scripts/install-deps.sh test
 	scripts/windows-tests.sh
+
+# Installs the program, its desktop entry, icons and AppStream data; honours DESTDIR.
+install:
+	scripts/install-deps.sh run
+	cmake --preset default
+	cmake --build --preset default
+	cmake --install build/default --prefix "$(PREFIX)"
+
+# A Debian package in build/default/.
+package:
+	scripts/install-deps.sh run
+	cmake --preset default
+	cmake --build --preset default
+	cd build/default && cpack
 
 # Pictures of every window under Xvfb and openbox, into docs/screenshots/.
 screenshots:

@@ -1,3 +1,4 @@
+#include "ui/AppIdentity.h"
 #include "ui/AppShell.h"
 
 #include <QApplication>
@@ -6,8 +7,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Trivell"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationName(trivell::ui::applicationTitle);
+    QApplication::setApplicationVersion(trivell::ui::versionText());
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Trivell"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/trivell/app-icon-16.png"));
     icon.addFile(QStringLiteral(":/trivell/app-icon-32.png"));

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 build=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
-tests=(googletest libgtest-dev mingw-w64 g++-mingw-w64-x86-64-posix wine wine64)
+tests=(googletest libgtest-dev mingw-w64 g++-mingw-w64-x86-64-posix wine wine64
+    desktop-file-utils appstream dpkg-dev)
 screens=(xvfb openbox x11-utils)
 
 case "${1:-}" in

@@ -23,10 +23,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
 
     setWindowTitle(QStringLiteral("About ") + applicationTitle);
     findChild<QLabel *>(QStringLiteral("lblVersion"))
-        ->setText(QStringLiteral("Version %1.%2.%3")
-                      .arg(applicationVersion.major)
-                      .arg(applicationVersion.minor)
-                      .arg(applicationVersion.revision));
+        ->setText(QStringLiteral("Version ") + versionText());
     findChild<QLabel *>(QStringLiteral("lblTitle"))->setText(applicationTitle);
 
     findChild<QLabel *>(QStringLiteral("picIcon"))->setAccessibleName(applicationTitle);

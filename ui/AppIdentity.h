@@ -12,6 +12,16 @@ struct Version {
     int minor;
     int revision;
 };
-inline constexpr Version applicationVersion{1, 0, 0};
+// The build sets the numbers from the project's version.
+inline constexpr Version applicationVersion{TRIVELL_VERSION_MAJOR, TRIVELL_VERSION_MINOR,
+                                            TRIVELL_VERSION_PATCH};
+
+inline QString versionText()
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(applicationVersion.major)
+        .arg(applicationVersion.minor)
+        .arg(applicationVersion.revision);
+}
 
 } // namespace trivell::ui
