@@ -1,5 +1,5 @@
 # Thin front for the CMake presets; see README.md.
-.PHONY: run test windows-test screenshots install package clean
+.PHONY: run test windows-test screenshots bench install package clean
 
 PREFIX ?= /usr/local
 
@@ -34,6 +34,11 @@ package:
 	cmake --preset default
 	cmake --build --preset default
 	cd build/default && cpack
+
+# Figures against bare Qt baselines; see docs/performance.md.
+bench:
+	scripts/install-deps.sh bench
+	scripts/bench.sh
 
 # Pictures of every window under Xvfb and openbox, into docs/screenshots/.
 screenshots:

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a make target needs, only when some are missing.
-#   scripts/install-deps.sh run|test|screenshots
+#   scripts/install-deps.sh run|test|screenshots|bench
 set -euo pipefail
 
 build=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
 tests=(googletest libgtest-dev mingw-w64 g++-mingw-w64-x86-64-posix wine wine64
     desktop-file-utils appstream dpkg-dev)
 screens=(xvfb openbox x11-utils)
+benches=(valgrind hyperfine)
 
 case "${1:-}" in
 run) wanted=("${build[@]}") ;;
 test) wanted=("${build[@]}" "${tests[@]}") ;;
 screenshots) wanted=("${build[@]}" "${screens[@]}") ;;
-*) echo "usage: $0 run|test|screenshots" >&2; exit 2 ;;
+bench) wanted=("${build[@]}" "${benches[@]}") ;;
+*) echo "usage: $0 run|test|screenshots|bench" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,10 +1,10 @@
 #include "ui/QuestionWindow.h"
 
+#include "ui/AnswerListView.h"
 #include "ui/Layouts.h"
 #include "ui/WidgetBuilder.h"
 
 #include <QCloseEvent>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -33,7 +33,7 @@ QuestionWindow::QuestionWindow(const QuestionDefinition &question,
     }
     resize(clientSize(layout) + QSize(0, question.number == 1 ? menuBar()->sizeHint().height() : 0));
 
-    m_list = client->findChild<QListWidget *>(QStringLiteral("List1"));
+    m_list = client->findChild<AnswerListView *>(QStringLiteral("List1"));
     for (std::size_t i = 0; i < question.choices.size(); ++i) {
         auto *button =
             client->findChild<QPushButton *>(QString::fromStdString(question.choices[i].controlName));
@@ -93,7 +93,7 @@ void QuestionWindow::mirrorAttempt()
     if (std::size_t(m_list->count()) > rows.size())
         m_list->clear();
     for (std::size_t row = std::size_t(m_list->count()); row < rows.size(); ++row)
-        m_list->addItem(QString::fromStdString(rows[row]));
+        m_list->appendRow(QString::fromStdString(rows[row]));
     for (std::size_t i = 0; i < m_answerButtons.size(); ++i)
         m_answerButtons[i]->setEnabled(m_attempt.isAvailable(i));
 }

@@ -7,10 +7,11 @@
 
 #include <vector>
 
-class QListWidget;
 class QPushButton;
 
 namespace trivell::ui {
+
+class AnswerListView;
 
 // The screen for one question: turns clicks into calls on its attempt, mirrors the attempt in
 // the list and the answer buttons, and reports navigation clicks.
@@ -36,7 +37,7 @@ private:
 
     OrderingQuestion m_attempt;
     OrderingQuestion::MessageSink m_showMessage;
-    QListWidget *m_list = nullptr;
+    AnswerListView *m_list = nullptr;
     std::vector<QPushButton *> m_answerButtons; // one per choice, in the attempt's order
 };
 

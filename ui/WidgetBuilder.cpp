@@ -1,10 +1,10 @@
 #include "ui/WidgetBuilder.h"
 
+#include "ui/AnswerListView.h"
 #include "ui/LineControl.h"
 #include "ui/PictureButton.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace trivell::ui {
@@ -31,7 +31,7 @@ QWidget *createControl(const ControlLayout &control, QWidget *client)
         return button;
     }
     case ControlKind::List:
-        return new QListWidget(client);
+        return new AnswerListView(client);
     case ControlKind::Logo:
         return new PictureButton(QPixmap(control.text), client);
     case ControlKind::Icon: {

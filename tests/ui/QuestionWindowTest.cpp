@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 
 using namespace trivell;
 using namespace trivell::ui;
@@ -91,9 +92,9 @@ private slots:
         QuestionWindow *q1 = open(shell, 1);
         click(q1, "Command11");
         click(q1, "Command6");
-        auto *list = child<QListWidget>(q1, "List1");
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(0)).center());
+        auto *list = child<AnswerListView>(q1, "List1");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(0).center());
+        QCOMPARE(list->currentRow(), 0);
         QCOMPARE(rows(q1), (QStringList{"378H", "278H"}));
         QCOMPARE(enabledAnswers(q1, q1->attempt()),
                  (std::vector<bool>{true, true, true, false, true, false}));
@@ -101,6 +102,27 @@ private slots:
         QVERIFY(rows(q1).isEmpty());
         QCOMPARE(enabledAnswers(q1, q1->attempt()), std::vector<bool>(6, true));
         QVERIFY(boxes.shown.empty());
+    }
+
+    void aLongListScrolls()
+    {
+        AppShell shell;
+        MessageBoxes boxes;
+        QuestionWindow *q4 = open(shell, 4);
+        for (int round = 0; round < 10; ++round) {
+            pickEntries(q4, q4->attempt(), q4->attempt().definition().expected);
+            click(q4, "Command1");
+        }
+        auto *list = child<AnswerListView>(q4, "List1");
+        QCOMPARE(list->count(), 40);
+        QScrollBar *bar = list->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QVERIFY(list->visualRect(39).isEmpty());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(!list->visualRect(39).isEmpty());
+        QCOMPARE(rows(q4).size(), 40);
     }
 
     void accessKeysGradeAndClear()

@@ -46,6 +46,7 @@ class StartAndAboutTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Exit, then "?????", then the logo, the only way into the quiz.
     void startPageOpensWithTheFocusOnExit()
     {
         Fixture f;
@@ -55,6 +56,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), child(start, "Command2"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), child(start, "Command3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child(start, "Image5"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), child(start, "Command2"));
     }

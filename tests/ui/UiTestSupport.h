@@ -4,7 +4,7 @@
 #include "ui/AppShell.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include "ui/AnswerListView.h"
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -76,9 +76,9 @@ inline void click(QWidget *window, const char *name)
 inline QStringList rows(QWidget *window)
 {
     QStringList all;
-    auto *list = child<QListWidget>(window, "List1");
+    auto *list = child<AnswerListView>(window, "List1");
     for (int i = 0; i < list->count(); ++i)
-        all << list->item(i)->text();
+        all << list->row(i);
     return all;
 }
 
