@@ -52,6 +52,15 @@ QWidget *createControl(const ControlLayout &control, QWidget *client)
 
 QFont makeFont(const FontSpec &spec)
 {
+    // The classic dialog face, where it is missing: its successor, then an Arial-metric face.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Microsoft Sans Serif"),
+                                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        return true;
+    }();
+    (void)substituted;
+
     QFont font(QString::fromLatin1(spec.family));
     font.setPointSizeF(spec.pointSize);
     // Where the named face is missing, the system's nearest sans-serif face stands in.

@@ -246,6 +246,10 @@ private slots:
         for (const char *black : {"lblTitle", "lblDescription", "lblDisclaimer", "Label1", "Label2"})
             QCOMPARE(child(about, black)->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(child<QLabel>(about, "picIcon")->pixmap().size(), QSize(32, 32));
+        const QString dialogFace = QFontInfo(child(about, "cmdOK")->font()).family();
+        QVERIFY2(QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial"})
+                     .contains(dialogFace),
+                 qPrintable(dialogFace));
 
         // The etched separator: grey over white, the white one two pixels thick.
         const QList<LineControl *> lines = about->findChildren<LineControl *>("Line1");
