@@ -50,7 +50,7 @@ QWidget *createControl(const ControlLayout &control, QWidget *client)
 
 } // namespace
 
-QFont makeFont(const FontSpec &spec)
+QFont makeFont(const FontSpec &design)
 {
     // The classic dialog face, where it is missing: its successor, then an Arial-metric face.
     static const bool substituted = [] {
@@ -61,8 +61,8 @@ QFont makeFont(const FontSpec &spec)
     }();
     (void)substituted;
 
-    QFont font(QString::fromLatin1(spec.family));
-    font.setPointSizeF(spec.pointSize);
+    QFont font(QString::fromLatin1(design.family));
+    font.setPointSizeF(design.pointSize);
     // Where the named face is missing, the system's nearest sans-serif face stands in.
     font.setStyleHint(QFont::SansSerif);
     return font;

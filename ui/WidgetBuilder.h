@@ -8,7 +8,7 @@ class QWidget;
 
 namespace trivell::ui {
 
-QFont makeFont(const FontSpec &spec);
+QFont makeFont(const FontSpec &design);
 
 // Builds every control of a layout on `client`, each named, placed and given its font, with the
 // focusable ones chained in the table's order. The client takes the layout's window font.
