@@ -7,7 +7,7 @@ build=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
 tests=(googletest libgtest-dev mingw-w64 g++-mingw-w64-x86-64-posix wine wine64
     desktop-file-utils appstream dpkg-dev)
 screens=(xvfb openbox x11-utils)
-benches=(valgrind hyperfine)
+benches=(valgrind hyperfine python3)
 
 case "${1:-}" in
 run) wanted=("${build[@]}") ;;
@@ -28,4 +28,4 @@ echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
