@@ -17,9 +17,10 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildControls(this, aboutLayout());
-    setFixedSize(clientSize(aboutLayout()));
-    setGeometry(QRect(QPoint(twipsToPixels(aboutScreenLeft), twipsToPixels(aboutScreenTop)),
-                      clientSize(aboutLayout())));
+    const QSize size = clientSize(aboutLayout());
+    setFixedSize(size);
+    // The client area, not the frame, stands at the fixed place on the screen.
+    setGeometry(QRect(QPoint(twipsToPixels(aboutScreenLeft), twipsToPixels(aboutScreenTop)), size));
 
     setWindowTitle(QStringLiteral("About ") + applicationTitle);
     findChild<QLabel *>(QStringLiteral("lblVersion"))

@@ -25,13 +25,15 @@ QuestionWindow::QuestionWindow(const QuestionDefinition &question,
 
     // The first question is a framed window with a menu and a taskbar entry; the others are
     // bare screens with neither.
+    QSize size = clientSize(layout);
     if (question.number == 1) {
         setWindowTitle(QStringLiteral("First question"));
         buildMenu();
+        size.rheight() += menuBar()->sizeHint().height();
     } else {
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     }
-    resize(clientSize(layout) + QSize(0, question.number == 1 ? menuBar()->sizeHint().height() : 0));
+    resize(size);
 
     m_list = client->findChild<AnswerListView *>(QStringLiteral("List1"));
     for (std::size_t i = 0; i < question.choices.size(); ++i) {
