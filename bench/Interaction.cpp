@@ -12,17 +12,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFont>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QFont>
 
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <cstdio>
 #include <memory>
 #include <vector>
 

@@ -11,7 +11,8 @@ namespace {
 
 // Buttons in the order they stand on screen, top to bottom; the same on every question.
 constexpr std::array<const char *, 8> buttonColumn = {
-    "Command10", "Command9", "Command8", "Command6", "Command7", "Command11", "Command12", "Command13",
+    "Command10", "Command9",  "Command8",  "Command6",
+    "Command7",  "Command11", "Command12", "Command13",
 };
 
 // A caption, and the entry it lists when that differs from the caption.
@@ -88,8 +89,8 @@ std::array<QuestionDefinition, questionCount> buildCatalogue()
                  {"Com2, Com4", "Serial Port 2"},
                  {"Cascade to IRQ 9"}}),
          {},
-         {"System Timer", "Keyboard", "Cascade to IRQ 9", "Serial Port 2", "Serial Port 1",
-          "LPT 2", "FDD", "LPT 1"},
+         {"System Timer", "Keyboard", "Cascade to IRQ 9", "Serial Port 2", "Serial Port 1", "LPT 2",
+          "FDD", "LPT 1"},
          "Couldn't be better!",
          "Right answer should be: System Timer, Keyboard, Cascade to IRQ 9, Serial Port 2, "
          "Serial Port 1, LPT 2, FDD, LPT 1! Try Again!"},

@@ -22,7 +22,10 @@ namespace {
 
 // System information tools, best first.
 constexpr std::array<const char *, 4> knownTools = {
-    "hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor",
+    "hardinfo2",
+    "hardinfo",
+    "kinfocenter",
+    "gnome-system-monitor",
 };
 
 constexpr KeyHandle toolKeyHandle = 1;
@@ -132,7 +135,8 @@ public:
         }
         if (child == 0) {
             pid_t tool = 0;
-            const int error = ::posix_spawnp(&tool, argv[0], nullptr, nullptr, argv.data(), environ);
+            const int error =
+                ::posix_spawnp(&tool, argv[0], nullptr, nullptr, argv.data(), environ);
             [[maybe_unused]] const ssize_t written = ::write(report[1], &error, sizeof error);
             ::_exit(0);
         }

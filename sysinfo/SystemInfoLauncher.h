@@ -8,7 +8,8 @@
 
 namespace trivell::sysinfo {
 
-inline constexpr std::string_view unavailableMessage = "System Information Is Unavailable At This Time";
+inline constexpr std::string_view unavailableMessage =
+    "System Information Is Unavailable At This Time";
 
 // Finds the System Information tool through the two registry values the system's shared tools
 // record, and starts it; tells the user when it cannot.
@@ -24,8 +25,8 @@ public:
     void StartSysInfo();
 
     // Reads one value as text into keyValue; true when it was read. On failure keyValue is empty.
-    bool GetKeyValue(RegistryRoot keyRoot, const std::string &keyName,
-                     const std::string &valueName, std::string &keyValue);
+    bool GetKeyValue(RegistryRoot keyRoot, const std::string &keyName, const std::string &valueName,
+                     std::string &keyValue);
 
 private:
     bool tryStart();

@@ -74,7 +74,8 @@ void AnswerListView::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     const int height = rowHeight();
     const int first = verticalScrollBar()->value() + event->rect().top() / height;
-    const int last = std::min(count() - 1, verticalScrollBar()->value() + event->rect().bottom() / height);
+    const int last =
+        std::min(count() - 1, verticalScrollBar()->value() + event->rect().bottom() / height);
     for (int index = first; index <= last; ++index) {
         const QRect rect = visualRect(index);
         const bool current = index == m_current;

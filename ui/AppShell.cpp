@@ -22,8 +22,8 @@ void keepCaptionVisible(QMessageBox &box)
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
     if (!grid)
         return;
-    const int captionRoom =
-        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle());
+    const int captionRoom = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                                .horizontalAdvance(box.windowTitle());
     const int closeBoxRoom = 8 * box.fontMetrics().height(); // frame buttons and icon
     grid->addItem(new QSpacerItem(captionRoom + closeBoxRoom, 0, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
@@ -117,8 +117,10 @@ QWidget *AppShell::createWindow(WindowKind kind)
         auto *start = new StartWindow;
         connect(start, &StartWindow::logoClicked, this, [this] { m_flow.startQuiz(); });
         connect(start, &StartWindow::exitClicked, this, [this] { m_flow.endProgram(); });
-        connect(start, &StartWindow::unassignedClicked, this, [this] { m_flow.unassignedButton(); });
-        connect(start, &StartWindow::closeRequested, this, [this] { closeWindow(WindowKind::Start); });
+        connect(start, &StartWindow::unassignedClicked, this,
+                [this] { m_flow.unassignedButton(); });
+        connect(start, &StartWindow::closeRequested, this,
+                [this] { closeWindow(WindowKind::Start); });
         return start;
     }
     if (kind == WindowKind::About) {
@@ -128,12 +130,11 @@ QWidget *AppShell::createWindow(WindowKind kind)
         return about;
     }
     const int number = *questionNumber(kind);
-    auto *question = new QuestionWindow(
-        trivell::question(number), [this](const std::string &text) { showMessage(text); });
+    auto *question = new QuestionWindow(trivell::question(number),
+                                        [this](const std::string &text) { showMessage(text); });
     connect(question, &QuestionWindow::navigationRequested, this,
             [this, number](QuestionCommand command) { m_flow.questionCommand(number, command); });
-    connect(question, &QuestionWindow::closeRequested, this,
-            [this, kind] { closeWindow(kind); });
+    connect(question, &QuestionWindow::closeRequested, this, [this, kind] { closeWindow(kind); });
     return question;
 }
 
@@ -160,8 +161,9 @@ void AppShell::endIfNoWindowIsLeft()
 
 void AppShell::startSysInfo()
 {
-    sysinfo::SystemInfoLauncher(*m_platform, [this](const std::string &text) { showMessage(text); })
-        .StartSysInfo();
+    sysinfo::SystemInfoLauncher(*m_platform, [this](const std::string &text) {
+        showMessage(text);
+    }).StartSysInfo();
 }
 
 } // namespace trivell::ui

@@ -73,7 +73,10 @@ WindowLayout questionLayout(const QuestionDefinition &question)
         {K::Button, "Command1", "&Grade", {120, 6840, 2055, 735}, arial12},
         {K::Button, "Command2", "&Clear", {2760, 6840, 2055, 735}, arial12},
         {K::Button, "Command3", "E&xit", {5400, 6840, 2055, 735}, arial12},
-        {K::Button, "Command4", last ? "&Restart " : "&Next Question", {120, 8040, 2055, 735},
+        {K::Button,
+         "Command4",
+         last ? "&Restart " : "&Next Question",
+         {120, 8040, 2055, 735},
          arial12},
         {K::Button, "Command5", "&Previous Question", {5400, 8040, 2055, 735}, arial12},
     };
@@ -85,18 +88,24 @@ WindowLayout questionLayout(const QuestionDefinition &question)
         for (const FontException &exception : answers.fontExceptions)
             if (choice.controlName == exception.button)
                 font = exception.font;
-        controls.push_back({K::Button, text(choice.controlName), text(choice.caption),
-                            {answerLeft, top, answerWidth, answers.height}, font});
+        controls.push_back({K::Button,
+                            text(choice.controlName),
+                            text(choice.caption),
+                            {answerLeft, top, answerWidth, answers.height},
+                            font});
         top += answers.step;
     }
 
     controls.push_back({K::List, "List1", {}, {2760, 1920, 4695, 3840}, arial12});
-    controls.push_back({K::Label, "Label1", text(question.prompt), {120, 120, 10215, 1575}, arial12});
+    controls.push_back(
+        {K::Label, "Label1", text(question.prompt), {120, 120, 10215, 1575}, arial12});
 
     if (const auto &column = descriptionColumns.at(std::size_t(question.number - 1))) {
         int row = 0;
         for (const std::string &description : question.descriptions) {
-            controls.push_back({K::Label, QStringLiteral("Label%1").arg(row + 2), text(description),
+            controls.push_back({K::Label,
+                                QStringLiteral("Label%1").arg(row + 2),
+                                text(description),
                                 {descriptionLeft, descriptionFirstTop + row * column->step,
                                  column->width, column->height},
                                 column->font});
@@ -117,19 +126,31 @@ const WindowLayout &startLayout()
             {K::Button, "Command2", "E&xit", {3120, 5760, 1935, 735}, arial12},
             {K::Button, "Command3", "&?????", {5880, 5760, 1935, 735}, arial12},
             {K::Logo, "Image5", ":/trivell/logo.png", {360, 5760, 1890, 720}, arial825},
-            {K::Label, "Label1",
+            {K::Label,
+             "Label1",
              "Welcome to the testprogram that will help you pass the certifications exams.",
-             {480, 360, 9135, 735}, arial12},
-            {K::Label, "Label2",
-             "How it works it easy. Simple follow the text in top of each question.",
-             {480, 1320, 9135, 735}, arial12},
-            {K::Label, "Label3", "Then click the \"Grade\" button.", {480, 2520, 9135, 735},
+             {480, 360, 9135, 735},
              arial12},
-            {K::Label, "Label4",
+            {K::Label,
+             "Label2",
+             "How it works it easy. Simple follow the text in top of each question.",
+             {480, 1320, 9135, 735},
+             arial12},
+            {K::Label,
+             "Label3",
+             "Then click the \"Grade\" button.",
+             {480, 2520, 9135, 735},
+             arial12},
+            {K::Label,
+             "Label4",
              "If succeed. The take \"Next Question\". Else, retake the question.",
-             {480, 3600, 9135, 735}, arial12},
-            {K::Label, "Label5", "Simply click on the Korvex logo and start your training.",
-             {480, 4680, 9135, 735}, arial12},
+             {480, 3600, 9135, 735},
+             arial12},
+            {K::Label,
+             "Label5",
+             "Simply click on the Korvex logo and start your training.",
+             {480, 4680, 9135, 735},
+             arial12},
         },
     };
     return layout;
@@ -150,17 +171,33 @@ const WindowLayout &aboutLayout()
             {K::Icon, "picIcon", ":/trivell/about-icon.png", {240, 240, 540, 540}, arial825},
             {K::Label, "lblTitle", {}, {1050, 240, 3885, 480}, arial825, black},
             {K::Label, "lblVersion", {}, {1050, 780, 3885, 225}, arial825},
-            {K::Label, "lblDescription", "Made for Korvex AB", {1050, 1125, 3885, 1170}, arial825,
+            {K::Label,
+             "lblDescription",
+             "Made for Korvex AB",
+             {1050, 1125, 3885, 1170},
+             arial825,
              black},
             // An etched separator: a grey line with a white one just below it.
             {K::Line, "Line1", {}, {90, 2445, 5654 - 90, 15}, arial825, qRgb(128, 128, 128), 1},
             {K::Line, "Line1", {}, {105, 2460, 5654 - 105, 30}, arial825, qRgb(255, 255, 255), 0},
-            {K::Label, "lblDisclaimer", "Programmed by: Halvorn", {255, 2625, 3870, 225}, arial825,
+            {K::Label,
+             "lblDisclaimer",
+             "Programmed by: Halvorn",
+             {255, 2625, 3870, 225},
+             arial825,
              black},
-            {K::Label, "Label1", "E-mail: halvorn@example.com", {240, 2880, 3870, 225}, arial825,
+            {K::Label,
+             "Label1",
+             "E-mail: halvorn@example.com",
+             {240, 2880, 3870, 225},
+             arial825,
              black},
-            {K::Label, "Label2", "Homepage http://www.example.com/korvex/", {240, 3120, 3870, 225},
-             arial825, black},
+            {K::Label,
+             "Label2",
+             "Homepage http://www.example.com/korvex/",
+             {240, 3120, 3870, 225},
+             arial825,
+             black},
         },
     };
     return layout;

@@ -22,12 +22,12 @@ inline constexpr FontSpec arial825{"Arial", 8.25};
 inline constexpr FontSpec msSansSerif825{"MS Sans Serif", 8.25};
 
 enum class ControlKind {
-    Label,   // plain text that wraps inside its box
-    Button,  // push button; "&" marks the access key
-    List,    // single-column list
-    Logo,    // picture that reports clicks; text is its resource
-    Icon,    // picture in a sunken frame; text is its resource
-    Line,    // straight line, as thick as the box is high
+    Label,  // plain text that wraps inside its box
+    Button, // push button; "&" marks the access key
+    List,   // single-column list
+    Logo,   // picture that reports clicks; text is its resource
+    Icon,   // picture in a sunken frame; text is its resource
+    Line,   // straight line, as thick as the box is high
 };
 
 struct ControlLayout {

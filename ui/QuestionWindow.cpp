@@ -37,8 +37,8 @@ QuestionWindow::QuestionWindow(const QuestionDefinition &question,
 
     m_list = client->findChild<AnswerListView *>(QStringLiteral("List1"));
     for (std::size_t i = 0; i < question.choices.size(); ++i) {
-        auto *button =
-            client->findChild<QPushButton *>(QString::fromStdString(question.choices[i].controlName));
+        auto *button = client->findChild<QPushButton *>(
+            QString::fromStdString(question.choices[i].controlName));
         connect(button, &QPushButton::clicked, this, [this, i] {
             m_attempt.pick(i);
             mirrorAttempt();

@@ -126,7 +126,8 @@ TEST(OrderingQuestion, QuestionSixListsEntriesNotCaptions)
     attempt.pick(3); // "Com1, Com3"
     attempt.pick(5); // "Floppy Disk Controller"
     attempt.pick(6); // "Com2, Com4"
-    EXPECT_EQ(attempt.answers(), (std::vector<std::string>{"Serial Port 1", "FDD", "Serial Port 2"}));
+    EXPECT_EQ(attempt.answers(),
+              (std::vector<std::string>{"Serial Port 1", "FDD", "Serial Port 2"}));
 }
 
 TEST(OrderingQuestion, QuestionSevensTwoAvailableChoicesAreInterchangeable)

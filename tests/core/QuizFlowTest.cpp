@@ -88,7 +88,9 @@ std::vector<FlowCase> flowCases()
     std::vector<FlowCase> cases = {
         {"logo", [](QuizFlow &f) { f.startQuiz(); }, false, {"show Q1", "close Start"}},
         {"start exit", [](QuizFlow &f) { f.endProgram(); }, false, {"end"}},
-        {"?????", [](QuizFlow &f) { f.unassignedButton(); }, false,
+        {"?????",
+         [](QuizFlow &f) { f.unassignedButton(); },
+         false,
          {"message Sorry but this button doesn't work. Write to me if you know what I shall put "
           "here!"}},
         {"restart solved", q(7, C::Forward), true, {"show Q1", "close Q7"}},

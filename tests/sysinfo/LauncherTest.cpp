@@ -21,7 +21,10 @@ struct ReadCase {
     std::string text;
 };
 
-std::string chars(std::size_t n) { return std::string(n, 'x'); }
+std::string chars(std::size_t n)
+{
+    return std::string(n, 'x');
+}
 
 TEST(GetKeyValue, ReadsEachKindOfStoredValue)
 {
@@ -34,7 +37,8 @@ TEST(GetKeyValue, ReadsEachKindOfStoredValue)
         {"zero bytes", true, StoredValue{win32::regSz, ""}, true, ""},
         {"no terminating NUL", true, StoredValue{win32::regSz, "AB"}, true, "AB"},
         {"1023 characters", true, StoredValue{win32::regSz, chars(1023) + nul}, true, chars(1023)},
-        {"1024 characters, no NUL", true, StoredValue{win32::regSz, chars(1024)}, true, chars(1024)},
+        {"1024 characters, no NUL", true, StoredValue{win32::regSz, chars(1024)}, true,
+         chars(1024)},
         {"1024 characters and NUL", true, StoredValue{win32::regSz, chars(1024) + nul}, false, ""},
         {"longer", true, StoredValue{win32::regSz, chars(5000)}, false, ""},
         {"dword", true, StoredValue{win32::regDword, std::string("\x2a\0\0\0", 4)}, true, "42"},
@@ -69,29 +73,53 @@ struct LaunchCase {
     bool message;
 };
 
-StoredValue text(const std::string &s) { return {win32::regSz, s + std::string(1, '\0')}; }
+StoredValue text(const std::string &s)
+{
+    return {win32::regSz, s + std::string(1, '\0')};
+}
 
 TEST(StartSysInfo, FollowsTheLookupsInOrder)
 {
     const std::vector<LaunchCase> cases = {
-        {"tool recorded", {{toolKey, {{"PATH", text("C:\\tools\\msinfo32.exe")}}}}, {}, {},
-         {"C:\\tools\\msinfo32.exe"}, false},
+        {"tool recorded",
+         {{toolKey, {{"PATH", text("C:\\tools\\msinfo32.exe")}}}},
+         {},
+         {},
+         {"C:\\tools\\msinfo32.exe"},
+         false},
         {"folder recorded",
          {{folderKey, {{"MSINFO", text("C:\\tools")}}}},
-         {"C:\\tools\\MSINFO32.EXE"}, {}, {"C:\\tools\\MSINFO32.EXE"}, false},
+         {"C:\\tools\\MSINFO32.EXE"},
+         {},
+         {"C:\\tools\\MSINFO32.EXE"},
+         false},
         {"folder with trailing backslash",
          {{folderKey, {{"MSINFO", text("C:\\tools\\")}}}},
-         {"C:\\tools\\\\MSINFO32.EXE"}, {}, {"C:\\tools\\\\MSINFO32.EXE"}, false},
-        {"folder without the program", {{folderKey, {{"MSINFO", text("C:\\tools")}}}}, {}, {}, {},
+         {"C:\\tools\\\\MSINFO32.EXE"},
+         {},
+         {"C:\\tools\\\\MSINFO32.EXE"},
+         false},
+        {"folder without the program",
+         {{folderKey, {{"MSINFO", text("C:\\tools")}}}},
+         {},
+         {},
+         {},
          true},
         {"first names nothing that starts; second is not tried",
-         {{toolKey, {{"PATH", text("C:\\gone.exe")}}}, {folderKey, {{"MSINFO", text("C:\\tools")}}}},
-         {"C:\\tools\\MSINFO32.EXE"}, {"C:\\gone.exe"}, {}, true},
+         {{toolKey, {{"PATH", text("C:\\gone.exe")}}},
+          {folderKey, {{"MSINFO", text("C:\\tools")}}}},
+         {"C:\\tools\\MSINFO32.EXE"},
+         {"C:\\gone.exe"},
+         {},
+         true},
         {"empty tool command", {{toolKey, {{"PATH", text("")}}}}, {}, {}, {}, true},
         {"zero-length tool command", {{toolKey, {{"PATH", {win32::regSz, ""}}}}}, {}, {}, {}, true},
         {"tool key without its value falls back",
          {{toolKey, {}}, {folderKey, {{"MSINFO", text("D:\\x")}}}},
-         {"D:\\x\\MSINFO32.EXE"}, {}, {"D:\\x\\MSINFO32.EXE"}, false},
+         {"D:\\x\\MSINFO32.EXE"},
+         {},
+         {"D:\\x\\MSINFO32.EXE"},
+         false},
         {"nothing recorded", {}, {}, {}, {}, true},
     };
     for (const LaunchCase &c : cases) {
@@ -104,8 +132,8 @@ TEST(StartSysInfo, FollowsTheLookupsInOrder)
         SystemInfoLauncher launcher(platform, [&](const std::string &t) { shown.push_back(t); });
         launcher.StartSysInfo();
         EXPECT_EQ(platform.started, c.started);
-        EXPECT_EQ(shown, c.message ? std::vector<std::string>{unavailable}
-                                   : std::vector<std::string>{});
+        EXPECT_EQ(shown,
+                  c.message ? std::vector<std::string>{unavailable} : std::vector<std::string>{});
         EXPECT_EQ(platform.openHandles, 0);
     }
 }

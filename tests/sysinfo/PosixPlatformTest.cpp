@@ -21,8 +21,9 @@ class ToolsOnPath : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("trivell-path-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("trivell-path-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir / "bin");
         if (const char *path = std::getenv("PATH"))
             savedPath = path;
@@ -65,7 +66,9 @@ protected:
     {
         auto platform = makePlatformServices();
         std::vector<std::string> shown;
-        SystemInfoLauncher(*platform, [&](const std::string &t) { shown.push_back(t); }).StartSysInfo();
+        SystemInfoLauncher(*platform, [&](const std::string &t) {
+            shown.push_back(t);
+        }).StartSysInfo();
         return shown;
     }
 
@@ -103,7 +106,7 @@ TEST_F(ToolsOnPath, StartRefusesWhatCannotRun)
     auto platform = makePlatformServices();
     const fs::path plain = addTool("plain", false);
     for (const std::string &command : {std::string(), std::string("  "), (dir / "missing").string(),
-                                      plain.string(), dir.string()}) {
+                                       plain.string(), dir.string()}) {
         EXPECT_THROW(platform->startProgram(command), LaunchError) << command;
     }
 }

@@ -20,7 +20,10 @@ const char *const scratchKey = "SOFTWARE\\Trivell Tests";
 const char *const toolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const char *const folderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 
-std::string folderOf(const std::string &file) { return file.substr(0, file.find_last_of('\\')); }
+std::string folderOf(const std::string &file)
+{
+    return file.substr(0, file.find_last_of('\\'));
+}
 
 std::string ownFolder()
 {
@@ -58,7 +61,11 @@ void storeBytes(const char *key, const char *name, DWORD type, const std::string
     ::RegCloseKey(handle);
 }
 
-void removeKey(const char *key) { ::RegDeleteTreeA(HKEY_LOCAL_MACHINE, key); ::RegDeleteKeyA(HKEY_LOCAL_MACHINE, key); }
+void removeKey(const char *key)
+{
+    ::RegDeleteTreeA(HKEY_LOCAL_MACHINE, key);
+    ::RegDeleteKeyA(HKEY_LOCAL_MACHINE, key);
+}
 
 class RealRegistry : public ::testing::Test {
 protected:
@@ -78,7 +85,9 @@ protected:
     std::vector<std::string> launch()
     {
         std::vector<std::string> shown;
-        SystemInfoLauncher(*platform, [&](const std::string &t) { shown.push_back(t); }).StartSysInfo();
+        SystemInfoLauncher(*platform, [&](const std::string &t) {
+            shown.push_back(t);
+        }).StartSysInfo();
         return shown;
     }
 

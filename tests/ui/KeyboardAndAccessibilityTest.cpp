@@ -100,7 +100,8 @@ private slots:
         QCOMPARE(grade->role(), QAccessible::Button);
         QCOMPARE(grade->text(QAccessible::Name), QString("Grade"));
         QVERIFY(!grade->state().disabled);
-        QCOMPARE(accessible(child(q6, "Command4"))->text(QAccessible::Name), QString("Next Question"));
+        QCOMPARE(accessible(child(q6, "Command4"))->text(QAccessible::Name),
+                 QString("Next Question"));
 
         QAccessibleInterface *picked = accessible(child(q6, "Command6"));
         QCOMPARE(picked->text(QAccessible::Name), QString("Com1, Com3"));
@@ -144,7 +145,8 @@ private slots:
             qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
         });
         click(shell.window(WindowKind::Question2), "Command3");
-        QVERIFY2(spoken.contains("Wait to the last question before you Quit, please"), qPrintable(spoken));
+        QVERIFY2(spoken.contains("Wait to the last question before you Quit, please"),
+                 qPrintable(spoken));
     }
 };
 

@@ -95,7 +95,8 @@ QStringList clippedTexts(QWidget *window)
                 clipped << w->objectName();
         } else if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty()) {
             const QRect room(0, 0, label->width(), label->height());
-            if (metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() > room.height())
+            if (metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() >
+                room.height())
                 clipped << w->objectName();
         }
     }
@@ -155,8 +156,8 @@ private slots:
                 for (std::size_t r = 0; r < q.descriptions.size(); ++r)
                     expected.push_back({QString("Label%1").arg(r + 2),
                                         QString::fromStdString(q.descriptions[r]), 7680,
-                                        1920 + int(r) * column->step, column->width,
-                                        column->height, column->points});
+                                        1920 + int(r) * column->step, column->width, column->height,
+                                        column->points});
             } else {
                 QVERIFY(!window->findChild<QLabel *>("Label2"));
             }
@@ -208,15 +209,22 @@ private slots:
         QCOMPARE(start->windowTitle(), QString("Startpage"));
         QVERIFY(start->windowState() & Qt::WindowMaximized);
         QVERIFY(start->autoFillBackground());
-        compareControls(start, {
-            {"Label1", "Welcome to the testprogram that will help you pass the certifications exams.", 480, 360, 9135, 735, 12},
-            {"Label2", "How it works it easy. Simple follow the text in top of each question.", 480, 1320, 9135, 735, 12},
-            {"Label3", "Then click the \"Grade\" button.", 480, 2520, 9135, 735, 12},
-            {"Label4", "If succeed. The take \"Next Question\". Else, retake the question.", 480, 3600, 9135, 735, 12},
-            {"Label5", "Simply click on the Korvex logo and start your training.", 480, 4680, 9135, 735, 12},
-            {"Command2", "E&xit", 3120, 5760, 1935, 735, 12},
-            {"Command3", "&?????", 5880, 5760, 1935, 735, 12},
-        });
+        compareControls(
+            start,
+            {
+                {"Label1",
+                 "Welcome to the testprogram that will help you pass the certifications exams.",
+                 480, 360, 9135, 735, 12},
+                {"Label2", "How it works it easy. Simple follow the text in top of each question.",
+                 480, 1320, 9135, 735, 12},
+                {"Label3", "Then click the \"Grade\" button.", 480, 2520, 9135, 735, 12},
+                {"Label4", "If succeed. The take \"Next Question\". Else, retake the question.",
+                 480, 3600, 9135, 735, 12},
+                {"Label5", "Simply click on the Korvex logo and start your training.", 480, 4680,
+                 9135, 735, 12},
+                {"Command2", "E&xit", 3120, 5760, 1935, 735, 12},
+                {"Command3", "&?????", 5880, 5760, 1935, 735, 12},
+            });
         QCOMPARE(child(start, "Image5")->geometry(), QRect(24, 384, 126, 48));
         // "Arial" is served by a metric-compatible face where Arial itself is missing.
         const QString face = QFontInfo(child(start, "Label1")->font()).family();
@@ -231,19 +239,23 @@ private slots:
         QCOMPARE(about->geometry(), QRect(px(2340), px(1935), px(5730), px(3555)));
         QCOMPARE(about->minimumSize(), about->maximumSize());
         QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        compareControls(about, {
-            {"picIcon", {}, 240, 240, 540, 540, 8.25},
-            {"lblTitle", "Trivell", 1050, 240, 3885, 480, 8.25},
-            {"lblVersion", "Version 1.0.0", 1050, 780, 3885, 225, 8.25},
-            {"lblDescription", "Made for Korvex AB", 1050, 1125, 3885, 1170, 8.25},
-            {"lblDisclaimer", "Programmed by: Halvorn", 255, 2625, 3870, 225, 8.25},
-            {"Label1", "E-mail: halvorn@example.com", 240, 2880, 3870, 225, 8.25},
-            {"Label2", "Homepage http://www.example.com/korvex/", 240, 3120, 3870, 225, 8.25},
-            {"cmdOK", "&I've got it", 4245, 2625, 1260, 345, 8.25, "MS Sans Serif"},
-            {"cmdSysInfo", "&Useless", 4260, 3075, 1245, 345, 8.25, "MS Sans Serif"},
-        });
-        for (const char *black : {"lblTitle", "lblDescription", "lblDisclaimer", "Label1", "Label2"})
+        QVERIFY(!(about->windowFlags() &
+                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        compareControls(
+            about,
+            {
+                {"picIcon", {}, 240, 240, 540, 540, 8.25},
+                {"lblTitle", "Trivell", 1050, 240, 3885, 480, 8.25},
+                {"lblVersion", "Version 1.0.0", 1050, 780, 3885, 225, 8.25},
+                {"lblDescription", "Made for Korvex AB", 1050, 1125, 3885, 1170, 8.25},
+                {"lblDisclaimer", "Programmed by: Halvorn", 255, 2625, 3870, 225, 8.25},
+                {"Label1", "E-mail: halvorn@example.com", 240, 2880, 3870, 225, 8.25},
+                {"Label2", "Homepage http://www.example.com/korvex/", 240, 3120, 3870, 225, 8.25},
+                {"cmdOK", "&I've got it", 4245, 2625, 1260, 345, 8.25, "MS Sans Serif"},
+                {"cmdSysInfo", "&Useless", 4260, 3075, 1245, 345, 8.25, "MS Sans Serif"},
+            });
+        for (const char *black :
+             {"lblTitle", "lblDescription", "lblDisclaimer", "Label1", "Label2"})
             QCOMPARE(child(about, black)->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(child<QLabel>(about, "picIcon")->pixmap().size(), QSize(32, 32));
         const QString dialogFace = QFontInfo(child(about, "cmdOK")->font()).family();

@@ -136,7 +136,8 @@ private slots:
         QTRY_VERIFY(rows(q3).isEmpty());
         click(q3, "Command7");
         QTest::keyClick(q3, Qt::Key_G, Qt::AltModifier);
-        QTRY_COMPARE(boxes.texts(), QStringList{QString::fromStdString(question(3).failureMessage)});
+        QTRY_COMPARE(boxes.texts(),
+                     QStringList{QString::fromStdString(question(3).failureMessage)});
         QVERIFY(rows(q3).isEmpty());
     }
 
@@ -146,7 +147,8 @@ private slots:
         QuestionWindow *q2 = open(shell, 2);
         auto *prompt = child<QLabel>(q2, "Label1");
         QCOMPARE(prompt->textFormat(), Qt::PlainText);
-        QCOMPARE(prompt->text(), QString("There are many modem commands from Hayes that you must know. "));
+        QCOMPARE(prompt->text(),
+                 QString("There are many modem commands from Hayes that you must know. "));
     }
 };
 

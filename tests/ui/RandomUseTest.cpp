@@ -136,11 +136,29 @@ private:
                           }};
         // The logo comes up more often than the ways out, so walks get past the start page.
         return {
-            logo, logo, logo,
-            {"start: Exit", [=, this, &e] { e.end(); click(start, "Command2"); }},
-            {"start: Alt+X", [=, this, &e] { e.end(); keys(start, Qt::Key_X, Qt::AltModifier); }},
-            {"start: ?????", [=, this, &e] { ++e.messages; click(start, "Command3"); }},
-            {"start: frame", [=, this, &e] { e.close(WindowKind::Start); start->close(); }},
+            logo,
+            logo,
+            logo,
+            {"start: Exit",
+             [=, this, &e] {
+                 e.end();
+                 click(start, "Command2");
+             }},
+            {"start: Alt+X",
+             [=, this, &e] {
+                 e.end();
+                 keys(start, Qt::Key_X, Qt::AltModifier);
+             }},
+            {"start: ?????",
+             [=, this, &e] {
+                 ++e.messages;
+                 click(start, "Command3");
+             }},
+            {"start: frame",
+             [=, this, &e] {
+                 e.close(WindowKind::Start);
+                 start->close();
+             }},
         };
     }
 
@@ -148,13 +166,33 @@ private:
     {
         Expectation &e = m_expected;
         return {
-            {"about: I've got it", [=, this, &e] { e.close(WindowKind::About); click(about, "cmdOK"); }},
-            {"about: Useless", [=, this, &e] { ++e.messages; click(about, "cmdSysInfo"); }},
-            {"about: Alt+U", [=, this, &e] { ++e.messages; keys(about, Qt::Key_U, Qt::AltModifier); }},
-            {"about: Alt+I", [=, this, &e] { e.close(WindowKind::About); keys(about, Qt::Key_I, Qt::AltModifier); }},
-            {"about: Esc", [=, this, &e] { e.close(WindowKind::About);
-                                     QTest::keyClick(about->focusWidget(), Qt::Key_Escape); }},
-            {"about: Enter", [=, this, &e] {
+            {"about: I've got it",
+             [=, this, &e] {
+                 e.close(WindowKind::About);
+                 click(about, "cmdOK");
+             }},
+            {"about: Useless",
+             [=, this, &e] {
+                 ++e.messages;
+                 click(about, "cmdSysInfo");
+             }},
+            {"about: Alt+U",
+             [=, this, &e] {
+                 ++e.messages;
+                 keys(about, Qt::Key_U, Qt::AltModifier);
+             }},
+            {"about: Alt+I",
+             [=, this, &e] {
+                 e.close(WindowKind::About);
+                 keys(about, Qt::Key_I, Qt::AltModifier);
+             }},
+            {"about: Esc",
+             [=, this, &e] {
+                 e.close(WindowKind::About);
+                 QTest::keyClick(about->focusWidget(), Qt::Key_Escape);
+             }},
+            {"about: Enter",
+             [=, this, &e] {
                  if (about->focusWidget() == child(about, "cmdSysInfo"))
                      ++e.messages;
                  else
@@ -162,7 +200,11 @@ private:
                  QTest::keyClick(about->focusWidget(), Qt::Key_Return);
              }},
             {"about: Tab", [=, this] { QTest::keyClick(about->focusWidget(), Qt::Key_Tab); }},
-            {"about: frame", [=, this, &e] { e.close(WindowKind::About); about->close(); }},
+            {"about: frame",
+             [=, this, &e] {
+                 e.close(WindowKind::About);
+                 about->close();
+             }},
         };
     }
 
@@ -174,43 +216,58 @@ private:
         const bool solved = window->attempt().isSolved();
         const auto &choices = window->attempt().definition().choices;
         std::vector<Action> actions = {
-            {"question: answer", [=, this] {
+            {"question: answer",
+             [=, this] {
                  const auto &name = choices[std::size_t(below(int(choices.size())))].controlName;
                  click(window, name.c_str());
              }},
             {"question: answer", [=, this] { click(window, choices[0].controlName.c_str()); }},
-            {"question: solve", [=, this] {
+            {"question: solve",
+             [=, this] {
                  pickEntries(window, window->attempt(), window->attempt().definition().expected);
              }},
-            {"question: Grade", [=, this, &e] { ++e.messages; click(window, "Command1"); }},
-            {"question: Alt+G", [=, this, &e] { ++e.messages; keys(window, Qt::Key_G, Qt::AltModifier); }},
+            {"question: Grade",
+             [=, this, &e] {
+                 ++e.messages;
+                 click(window, "Command1");
+             }},
+            {"question: Alt+G",
+             [=, this, &e] {
+                 ++e.messages;
+                 keys(window, Qt::Key_G, Qt::AltModifier);
+             }},
             {"question: Clear", [=, this] { click(window, "Command2"); }},
             {"question: Alt+C", [=, this] { keys(window, Qt::Key_C, Qt::AltModifier); }},
-            {"question: Exit", [=, this, &e] {
+            {"question: Exit",
+             [=, this, &e] {
                  if (k == questionCount)
                      e.end();
                  else
                      ++e.messages;
                  click(window, "Command3");
              }},
-            {"question: Next", [=, this, &e] {
+            {"question: Next",
+             [=, this, &e] {
                  if (solved)
                      e.move(self, questionWindow(k == questionCount ? 1 : k + 1));
                  click(window, "Command4");
              }},
-            {"question: Alt+N/R", [=, this, &e] {
+            {"question: Alt+N/R",
+             [=, this, &e] {
                  if (solved)
                      e.move(self, questionWindow(k == questionCount ? 1 : k + 1));
                  keys(window, k == questionCount ? Qt::Key_R : Qt::Key_N, Qt::AltModifier);
              }},
-            {"question: Previous", [=, this, &e] {
+            {"question: Previous",
+             [=, this, &e] {
                  if (k == 1)
                      ++e.messages;
                  else
                      e.move(self, questionWindow(k - 1));
                  click(window, "Command5");
              }},
-            {"question: Alt+P", [=, this, &e] {
+            {"question: Alt+P",
+             [=, this, &e] {
                  if (k == 1)
                      ++e.messages;
                  else
@@ -231,7 +288,10 @@ private:
                                    e.open.insert(WindowKind::About);
                                    keys(window, Qt::Key_Delete, Qt::NoModifier);
                                }});
-            actions.push_back({"question 1: frame", [=, this, &e] { e.close(self); window->close(); }});
+            actions.push_back({"question 1: frame", [=, this, &e] {
+                                   e.close(self);
+                                   window->close();
+                               }});
         }
         return actions;
     }
@@ -257,7 +317,10 @@ private:
             QWidget *window = m_shell->window(kind);
             const bool expected = m_expected.open.count(kind) > 0;
             if (bool(window) != expected || (window && !window->isVisible()))
-                return QString("window kind %1 open: %2, expected %3").arg(i).arg(bool(window)).arg(expected);
+                return QString("window kind %1 open: %2, expected %3")
+                    .arg(i)
+                    .arg(bool(window))
+                    .arg(expected);
             if (auto *question = qobject_cast<QuestionWindow *>(window)) {
                 const OrderingQuestion &attempt = question->attempt();
                 QStringList expectedRows;

@@ -3,8 +3,8 @@
 #include "core/OrderingQuestion.h"
 #include "ui/AppShell.h"
 
-#include <QApplication>
 #include "ui/AnswerListView.h"
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
