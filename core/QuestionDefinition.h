@@ -16,6 +16,8 @@ struct QuestionDefinition {
     std::vector<std::string> expected;     // as many rows as choices; texts may repeat
     std::string successMessage;
     std::string failureMessage;
+    // What Exit says on this question; empty on the last question, whose Exit ends the program.
+    std::string exitMessage;
 };
 
 } // namespace trivell

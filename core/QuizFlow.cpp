@@ -46,8 +46,7 @@ void QuizFlow::exitRequest(int question)
     if (question == questionCount)
         m_shell.endProgram();
     else if (question >= 1 && question < questionCount)
-        m_shell.showMessage(
-            std::string(question % 2 == 1 ? messages::waitBeforeExit : messages::waitBeforeQuit));
+        m_shell.showMessage(trivell::question(question).exitMessage);
 }
 
 void QuizFlow::showAbout()

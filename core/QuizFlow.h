@@ -19,10 +19,6 @@ namespace messages {
 inline constexpr std::string_view unassignedButton =
     "Sorry but this button doesn't work. Write to me if you know what I shall put here!";
 inline constexpr std::string_view firstQuestion = "This is the first question";
-inline constexpr std::string_view waitBeforeExit =
-    "Wait to the last question before you Exit, please";
-inline constexpr std::string_view waitBeforeQuit =
-    "Wait to the last question before you Quit, please";
 } // namespace messages
 
 // Decides what every navigation command does. A move always shows the target window before it

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Catalogue.h"
+
 #include <optional>
 
 namespace trivell {
@@ -16,6 +18,9 @@ enum class WindowKind {
     Question7,
     About,
 };
+
+static_assert(int(WindowKind::Question7) - int(WindowKind::Question1) + 1 == questionCount,
+              "one window kind per question");
 
 // Question number (1 to 7) to its window kind, and back.
 WindowKind questionWindow(int number);

@@ -20,8 +20,6 @@ TEST(Catalogue, EveryQuestionIsWellFormed)
         EXPECT_EQ(q.choices.size(), choiceCounts[n - 1]);
         EXPECT_EQ(q.expected.size(), q.choices.size());
         EXPECT_EQ(q.descriptions.size(), descriptionCounts[n - 1]);
-        EXPECT_TRUE(q.failureMessage.starts_with("Right answer should be: "));
-        EXPECT_TRUE(q.failureMessage.ends_with("! Try Again!"));
 
         // Each expected row is some choice's entry, as often as the choices offer it.
         for (const std::string &row : q.expected) {
@@ -32,10 +30,42 @@ TEST(Catalogue, EveryQuestionIsWellFormed)
     }
 }
 
-TEST(Catalogue, QuestionThreeFailureNamesTheOrder)
+// "Right answer should be: A, B and C! Try Again!" to {A, B, C}; the last two may be joined
+// by " and " or by a comma.
+std::vector<std::string> namedOrder(const std::string &message)
 {
-    EXPECT_EQ(question(3).failureMessage,
-              "Right answer should be: L2, Pentium Pro, Pentium, L1 and Pentium 2! Try Again!");
+    const std::string head = "Right answer should be: ", tail = "! Try Again!";
+    if (!message.starts_with(head) || !message.ends_with(tail))
+        return {};
+    std::string list = message.substr(head.size(), message.size() - head.size() - tail.size());
+    if (const auto last = list.rfind(" and "); last != std::string::npos)
+        list.replace(last, 5, ", ");
+    std::vector<std::string> names;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = list.find(", ", start);
+        names.push_back(list.substr(start, comma - start));
+        if (comma == std::string::npos)
+            return names;
+        start = comma + 2;
+    }
+}
+
+// Question 6's message names the entries ("Serial Port 1"), not the captions ("Com1, Com3").
+TEST(Catalogue, FailureMessagesNameTheExpectedOrder)
+{
+    for (int n = 1; n <= questionCount; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(namedOrder(question(n).failureMessage), question(n).expected);
+    }
+}
+
+TEST(Catalogue, ExitWaitsWithTheWordOfEachQuestion)
+{
+    const std::string exit = "Wait to the last question before you Exit, please";
+    const std::string quit = "Wait to the last question before you Quit, please";
+    const std::string words[] = {exit, quit, exit, quit, exit, quit, ""};
+    for (int n = 1; n <= questionCount; ++n)
+        EXPECT_EQ(question(n).exitMessage, words[n - 1]) << n;
 }
 
 TEST(Catalogue, TextsKeepTheirTrailingBlanks)

@@ -1,5 +1,6 @@
 #include "core/Catalogue.h"
 #include "core/OrderingQuestion.h"
+#include "core/PickOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,10 @@ namespace {
 // Picks the choices whose entries make up `rows`, in that order, each choice at most once.
 void pickRows(OrderingQuestion &attempt, const std::vector<std::string> &rows)
 {
-    const auto &choices = attempt.definition().choices;
-    for (const std::string &row : rows) {
-        auto it = std::find_if(choices.begin(), choices.end(), [&](const Choice &c) {
-            return c.entry == row && attempt.isAvailable(std::size_t(&c - choices.data()));
-        });
-        ASSERT_NE(it, choices.end()) << "no available choice for " << row;
-        attempt.pick(std::size_t(it - choices.begin()));
-    }
+    const auto picks = picksFor(attempt.definition(), rows);
+    ASSERT_TRUE(picks) << "no picks give those rows";
+    for (std::size_t choice : *picks)
+        attempt.pick(choice);
 }
 
 bool allAvailable(const OrderingQuestion &attempt)
@@ -139,6 +136,17 @@ TEST(OrderingQuestion, QuestionSevensTwoAvailableChoicesAreInterchangeable)
             attempt.pick(index);
         EXPECT_TRUE(attempt.isSolved());
     }
+}
+
+TEST(PicksFor, UsesEachChoiceOnceAndRefusesRowsNoChoiceGives)
+{
+    const QuestionDefinition &q7 = question(7);
+    const auto available = picksFor(q7, {"Available", "Available"});
+    ASSERT_TRUE(available);
+    EXPECT_EQ(*available, (std::vector<std::size_t>{5, 6}));
+    EXPECT_FALSE(picksFor(q7, {"Available", "Available", "Available"}));
+    EXPECT_FALSE(picksFor(question(6), {"Com1, Com3"})) << "captions are not entries";
+    EXPECT_EQ(picksFor(q7, {}), std::vector<std::size_t>{});
 }
 
 } // namespace

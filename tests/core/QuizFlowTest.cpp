@@ -1,5 +1,6 @@
 #include "core/Catalogue.h"
 #include "core/OrderingQuestion.h"
+#include "core/PickOrder.h"
 #include "core/QuizFlow.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +42,8 @@ public:
         for (int n = 1; n <= questionCount; ++n) {
             auto attempt = std::make_unique<OrderingQuestion>(question(n));
             if (solved) {
-                for (std::size_t i = 0; i < attempt->definition().choices.size(); ++i)
-                    pickEntry(*attempt, attempt->definition().expected[i]);
+                for (std::size_t choice : solvingPicks(question(n)))
+                    attempt->pick(choice);
             }
             m_attempts[n] = std::move(attempt);
         }
@@ -57,16 +58,6 @@ public:
     std::vector<std::string> calls;
 
 private:
-    static void pickEntry(OrderingQuestion &attempt, const std::string &entry)
-    {
-        const auto &choices = attempt.definition().choices;
-        for (std::size_t i = 0; i < choices.size(); ++i) {
-            if (choices[i].entry == entry && attempt.isAvailable(i)) {
-                attempt.pick(i);
-                return;
-            }
-        }
-    }
 
     std::map<int, std::unique_ptr<OrderingQuestion>> m_attempts;
 };
@@ -78,8 +69,6 @@ struct FlowCase {
     std::vector<std::string> expected;
 };
 
-const std::string exitWait = "message Wait to the last question before you Exit, please";
-const std::string quitWait = "message Wait to the last question before you Quit, please";
 
 std::vector<FlowCase> flowCases()
 {
@@ -105,7 +94,7 @@ std::vector<FlowCase> flowCases()
         const WindowKind from = questionWindow(k), to = questionWindow(k + 1);
         cases.push_back({call("next solved", from), q(k, C::Forward), true, move(from, to)});
         cases.push_back({call("next unsolved", from), q(k, C::Forward), false, {}});
-        cases.push_back({call("exit", from), q(k, C::Exit), false, {k % 2 ? exitWait : quitWait}});
+        cases.push_back({call("exit", from), q(k, C::Exit), false, {"message " + question(k).exitMessage}});
     }
     for (int k = 2; k <= 7; ++k) {
         const WindowKind from = questionWindow(k), to = questionWindow(k - 1);

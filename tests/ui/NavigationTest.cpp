@@ -111,8 +111,7 @@ private slots:
         for (int k = 1; k <= 6; ++k) {
             shell.showWindow(questionWindow(k));
             click(questionOpen(shell, k), "Command3");
-            expected << (k % 2 ? "Wait to the last question before you Exit, please"
-                               : "Wait to the last question before you Quit, please");
+            expected << QString::fromStdString(question(k).exitMessage);
         }
         QCOMPARE(boxes.texts(), expected);
         QCOMPARE(ended.count(), 0);
@@ -171,7 +170,7 @@ private slots:
         QSignalSpy ended(&shell, &AppShell::ended);
         shell.showWindow(WindowKind::Question1);
         shell.showWindow(WindowKind::About);
-        QVERIFY(questionOpen(shell, 1)->close() || true);
+        questionOpen(shell, 1)->close();
         settle();
         QCOMPARE(openKinds(shell), QList{WindowKind::About});
         QCOMPARE(ended.count(), 0);
