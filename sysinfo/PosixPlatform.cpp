@@ -1,6 +1,5 @@
-// Systems without a registry: the tool lookup is answered from the desktop tools on PATH, and
-// programs are started with posix_spawn, never through a shell.
-#include "sysinfo/CommandLine.h"
+// Systems without a registry: the tool's command is answered with the desktop tools found on
+// PATH, best first, and programs are started with posix_spawn, never through a shell.
 #include "sysinfo/PlatformServices.h"
 
 #include <cerrno>
@@ -13,7 +12,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <optional>
 
 extern char **environ;
 
@@ -28,42 +26,33 @@ constexpr std::array<const char *, 4> knownTools = {
     "gnome-system-monitor",
 };
 
-constexpr KeyHandle toolKeyHandle = 1;
-constexpr KeyHandle folderKeyHandle = 2;
-
 bool isRegularFile(const std::string &name)
 {
     struct stat info {};
     return !name.empty() && ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// The first executable file of that name in a PATH folder. Only absolute folders count, so
+// what is found never depends on the working folder.
 std::optional<std::string> findOnPath(const std::string &program)
 {
     const char *path = std::getenv("PATH");
     if (!path)
         return std::nullopt;
-    std::string dirs = path;
+    const std::string dirs = path;
     std::size_t start = 0;
     while (start <= dirs.size()) {
         std::size_t end = dirs.find(':', start);
         if (end == std::string::npos)
             end = dirs.size();
         const std::string dir = dirs.substr(start, end - start);
-        if (!dir.empty()) {
+        if (dir.starts_with('/')) {
             const std::string candidate = dir + "/" + program;
             if (isRegularFile(candidate) && ::access(candidate.c_str(), X_OK) == 0)
                 return candidate;
         }
         start = end + 1;
     }
-    return std::nullopt;
-}
-
-std::optional<std::string> findTool()
-{
-    for (const char *tool : knownTools)
-        if (auto found = findOnPath(tool))
-            return found;
     return std::nullopt;
 }
 
@@ -75,44 +64,34 @@ void closeQuietly(int fd)
 
 class PosixPlatform : public PlatformServices {
 public:
-    long openKey(RegistryRoot, const std::string &keyName, std::uint32_t, KeyHandle &key) override
+    std::optional<std::string> readText(RegistryRoot, const std::string &keyName,
+                                        const std::string &valueName) override
     {
-        if (keyName == "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO")
-            key = toolKeyHandle;
-        else if (keyName == "SOFTWARE\\Microsoft\\Shared Tools Location")
-            key = folderKeyHandle;
-        else
-            return win32::errorFileNotFound;
-        return win32::errorSuccess;
-    }
-
-    long queryValue(KeyHandle key, const std::string &valueName, std::uint32_t &type,
-                    unsigned char *data, std::uint32_t &size) override
-    {
-        // Only the tool's command is known here; there is no folder of a Windows tool.
-        if (key != toolKeyHandle || valueName != "PATH")
-            return win32::errorFileNotFound;
-        const std::optional<std::string> tool = findTool();
-        if (!tool)
-            return win32::errorFileNotFound;
-        const std::size_t needed = tool->size() + 1;
-        if (needed > size) {
-            size = std::uint32_t(needed);
-            return win32::errorMoreData;
+        // Only the tool's command is known here; there is no folder of a Windows tool. The
+        // command lists every tool found, one per line, so that one that will not start gives
+        // way to the next.
+        if (keyName != "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO" || valueName != "PATH")
+            return std::nullopt;
+        std::string command;
+        for (const char *tool : knownTools) {
+            const std::optional<std::string> found = findOnPath(tool);
+            if (!found || found->find('\n') != std::string::npos || found->starts_with('"'))
+                continue;
+            if (!command.empty())
+                command += '\n';
+            command += *found;
         }
-        std::memcpy(data, tool->c_str(), needed);
-        type = win32::regSz;
-        size = std::uint32_t(needed);
-        return win32::errorSuccess;
+        if (command.empty())
+            return std::nullopt;
+        return command;
     }
 
-    void closeKey(KeyHandle) override {}
-
-    void startProgram(const std::string &command) override
+    void start(const Program &program) override
     {
-        std::vector<std::string> words = splitCommandLine(command);
-        if (words.empty())
+        if (program.file.empty())
             throw LaunchError("no program to start");
+        std::vector<std::string> words = {program.file};
+        words.insert(words.end(), program.arguments.begin(), program.arguments.end());
         std::vector<char *> argv;
         for (std::string &word : words)
             argv.push_back(word.data());
@@ -136,7 +115,7 @@ public:
         if (child == 0) {
             pid_t tool = 0;
             const int error =
-                ::posix_spawnp(&tool, argv[0], nullptr, nullptr, argv.data(), environ);
+                ::posix_spawn(&tool, argv[0], nullptr, nullptr, argv.data(), environ);
             [[maybe_unused]] const ssize_t written = ::write(report[1], &error, sizeof error);
             ::_exit(0);
         }

@@ -1,13 +1,9 @@
 #include "sysinfo/SystemInfoLauncher.h"
 
-#include <array>
-#include <cstddef>
+#include "sysinfo/RecordedCommand.h"
 
 namespace trivell::sysinfo {
 namespace {
-
-constexpr std::uint32_t accessMask = 0x2003F;
-constexpr std::size_t bufferSize = 1024;
 
 const std::string toolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string toolValue = "PATH";
@@ -33,15 +29,26 @@ void SystemInfoLauncher::StartSysInfo()
 bool SystemInfoLauncher::tryStart()
 {
     std::string path;
-    if (GetKeyValue(RegistryRoot::LocalMachine, toolKey, toolValue, path)) {
-        m_platform.startProgram(path);
-        return true;
-    }
+    if (GetKeyValue(RegistryRoot::LocalMachine, toolKey, toolValue, path))
+        return startFirstThatStarts(path);
     if (GetKeyValue(RegistryRoot::LocalMachine, folderKey, folderValue, path)) {
         const std::string program = path + programFile;
         if (m_platform.fileExists(program)) {
-            m_platform.startProgram(program);
+            m_platform.start({program, {}});
             return true;
+        }
+    }
+    return false;
+}
+
+bool SystemInfoLauncher::startFirstThatStarts(const std::string &command)
+{
+    for (const Program &program : programsIn(command)) {
+        try {
+            m_platform.start(program);
+            return true;
+        } catch (const LaunchError &) {
+            // The next program the command names may start.
         }
     }
     return false;
@@ -51,38 +58,11 @@ bool SystemInfoLauncher::GetKeyValue(RegistryRoot keyRoot, const std::string &ke
                                      const std::string &valueName, std::string &keyValue)
 {
     keyValue.clear();
-    KeyHandle key = 0;
-    if (m_platform.openKey(keyRoot, keyName, accessMask, key) != win32::errorSuccess)
+    const std::optional<std::string> text = m_platform.readText(keyRoot, keyName, valueName);
+    if (!text)
         return false;
-
-    std::array<unsigned char, bufferSize> buffer{};
-    std::uint32_t size = bufferSize;
-    std::uint32_t type = 0;
-    const long result = m_platform.queryValue(key, valueName, type, buffer.data(), size);
-    m_platform.closeKey(key);
-    if (result != win32::errorSuccess)
-        return false;
-
-    // The size may count a terminating NUL; a string stored without one is kept whole.
-    std::size_t length = size < bufferSize ? size : bufferSize;
-    if (length > 0 && buffer[length - 1] == 0)
-        --length;
-
-    switch (type) {
-    case win32::regSz:
-        keyValue.assign(reinterpret_cast<const char *>(buffer.data()), length);
-        return true;
-    case win32::regDword: {
-        // Little-endian; the buffer was zeroed, so a short value reads as its low bytes.
-        const std::uint32_t number = std::uint32_t(buffer[0]) | std::uint32_t(buffer[1]) << 8 |
-                                     std::uint32_t(buffer[2]) << 16 |
-                                     std::uint32_t(buffer[3]) << 24;
-        keyValue = std::to_string(number);
-        return true;
-    }
-    default:
-        return false; // a type we cannot read as text
-    }
+    keyValue = *text;
+    return true;
 }
 
 } // namespace trivell::sysinfo

@@ -30,6 +30,7 @@ public:
 
 private:
     bool tryStart();
+    bool startFirstThatStarts(const std::string &command);
 
     PlatformServices &m_platform;
     MessageSink m_showMessage;

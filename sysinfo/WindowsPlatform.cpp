@@ -1,9 +1,9 @@
-// The Win32 registry, CreateProcessA and the file-attribute check.
-#include "sysinfo/PlatformServices.h"
+#include "sysinfo/WindowsPlatform.h"
 
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "sysinfo/RecordedCommand.h"
+#include "sysinfo/RegistryValue.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,42 +21,43 @@ HKEY rootKey(RegistryRoot root)
 
 class WindowsPlatform : public PlatformServices {
 public:
-    long openKey(RegistryRoot root, const std::string &keyName, std::uint32_t access,
-                 KeyHandle &key) override
+    explicit WindowsPlatform(OpenKey openKey) : m_openKey(openKey) {}
+
+    std::optional<std::string> readText(RegistryRoot root, const std::string &keyName,
+                                        const std::string &valueName) override
     {
-        HKEY opened = nullptr;
-        const LONG result = ::RegOpenKeyExA(rootKey(root), keyName.c_str(), 0, access, &opened);
-        key = reinterpret_cast<KeyHandle>(opened);
-        return result;
+        // Reading is all the launcher does; asking for more would refuse every user who is not
+        // an administrator.
+        HKEY key = nullptr;
+        if (m_openKey(rootKey(root), keyName.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+            return std::nullopt;
+        std::array<unsigned char, registryBufferSize> buffer{};
+        DWORD type = 0;
+        DWORD size = DWORD(buffer.size());
+        const LONG result =
+            ::RegQueryValueExA(key, valueName.c_str(), nullptr, &type, buffer.data(), &size);
+        ::RegCloseKey(key);
+        return decodeRegistryValue({result, type, buffer, size});
     }
 
-    long queryValue(KeyHandle key, const std::string &valueName, std::uint32_t &type,
-                    unsigned char *data, std::uint32_t &size) override
+    void start(const Program &program) override
     {
-        DWORD valueType = 0;
-        DWORD byteCount = size;
-        const LONG result = ::RegQueryValueExA(reinterpret_cast<HKEY>(key), valueName.c_str(),
-                                               nullptr, &valueType, data, &byteCount);
-        type = valueType;
-        size = byteCount;
-        return result;
-    }
-
-    void closeKey(KeyHandle key) override { ::RegCloseKey(reinterpret_cast<HKEY>(key)); }
-
-    void startProgram(const std::string &command) override
-    {
-        // CreateProcessA may write into the command line, so it gets a copy of its own.
+        // The checked file is the one that starts: it goes in as the application name, and the
+        // command line only repeats it, quoted, for the program's own use.
+        std::string command = quoteWindowsArgument(program.file);
+        for (const std::string &argument : program.arguments)
+            command += " " + quoteWindowsArgument(argument);
         std::vector<char> commandLine(command.begin(), command.end());
-        commandLine.push_back('\0');
+        commandLine.push_back('\0'); // CreateProcessA may write into it
 
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = SW_SHOWNORMAL;
         PROCESS_INFORMATION process{};
-        if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                              nullptr, &startup, &process)) {
+        if (program.file.empty() ||
+            !::CreateProcessA(program.file.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                              nullptr, nullptr, &startup, &process)) {
             throw LaunchError("CreateProcessA failed with error " +
                               std::to_string(::GetLastError()));
         }
@@ -71,13 +72,21 @@ public:
         const DWORD attributes = ::GetFileAttributesA(fullName.c_str());
         return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
     }
+
+private:
+    OpenKey m_openKey;
 };
 
 } // namespace
 
+std::unique_ptr<PlatformServices> makeWindowsPlatform(OpenKey openKey)
+{
+    return std::make_unique<WindowsPlatform>(openKey);
+}
+
 std::unique_ptr<PlatformServices> makePlatformServices()
 {
-    return std::make_unique<WindowsPlatform>();
+    return makeWindowsPlatform();
 }
 
 } // namespace trivell::sysinfo

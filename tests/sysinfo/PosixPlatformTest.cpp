@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A scratch folder that stands as the whole PATH while the test runs.
+// A scratch folder whose folders stand as the whole PATH while the test runs.
 class ToolsOnPath : public ::testing::Test {
 protected:
     void SetUp() override
@@ -24,10 +24,10 @@ protected:
         dir = fs::temp_directory_path() /
               ("trivell-path-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir / "bin");
+        fs::create_directories(dir);
         if (const char *path = std::getenv("PATH"))
             savedPath = path;
-        ::setenv("PATH", (dir / "bin").c_str(), 1);
+        usePath({"bin"});
     }
     void TearDown() override
     {
@@ -35,19 +35,35 @@ protected:
         fs::remove_all(dir);
     }
 
-    // A tool that writes its arguments into a mark file named after itself.
-    fs::path addTool(const std::string &name, bool executable = true)
+    // PATH becomes these folders of the scratch folder, created where missing.
+    void usePath(const std::vector<std::string> &folders)
     {
-        const fs::path tool = dir / "bin" / name;
-        std::ofstream(tool) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << mark(name).string()
+        std::string path;
+        for (const std::string &folder : folders) {
+            fs::create_directories(dir / folder);
+            path += (path.empty() ? "" : ":") + (dir / folder).string();
+        }
+        ::setenv("PATH", path.c_str(), 1);
+    }
+
+    // A program that writes its arguments into a mark file named after it.
+    fs::path addProgram(const fs::path &file, const std::string &name, bool executable = true,
+                        const std::string &interpreter = "#!/bin/sh")
+    {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << interpreter << "\nprintf '%s\\n' \"$@\" > '" << mark(name).string()
                             << ".part' && /bin/mv '" << mark(name).string() << ".part' '"
                             << mark(name).string() << "'\n";
-        fs::permissions(tool, executable ? fs::perms::owner_all : fs::perms::owner_read);
-        return tool;
+        fs::permissions(file, executable ? fs::perms::owner_all : fs::perms::owner_read);
+        return file;
+    }
+    fs::path addTool(const std::string &name, bool executable = true)
+    {
+        return addProgram(dir / "bin" / name, name, executable);
     }
     fs::path mark(const std::string &name) const { return dir / ("ran-" + name); }
 
-    // The tool runs on its own; give it a moment to leave its mark.
+    // A started program runs on its own; give it a moment to leave its mark.
     bool waitForMark(const std::string &name) const
     {
         for (int i = 0; i < 200 && !fs::exists(mark(name)); ++i)
@@ -66,9 +82,8 @@ protected:
     {
         auto platform = makePlatformServices();
         std::vector<std::string> shown;
-        SystemInfoLauncher(*platform, [&](const std::string &t) {
-            shown.push_back(t);
-        }).StartSysInfo();
+        SystemInfoLauncher(*platform, [&](const std::string &t) { shown.push_back(t); })
+            .StartSysInfo();
         return shown;
     }
 
@@ -86,28 +101,88 @@ TEST_F(ToolsOnPath, StartsTheBestToolFoundAndLeavesNoChild)
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "the tool must not be our child";
 }
 
+// A folder name is never split into words or read as quoting.
+TEST_F(ToolsOnPath, FoldersWithBlanksQuotesAndTabsStartTheToolFoundThere)
+{
+    for (const std::string folder : {"with blank/bin", "it's \"quoted\"", "tab\there"}) {
+        SCOPED_TRACE(folder);
+        fs::remove(mark("hardinfo"));
+        usePath({folder});
+        addProgram(dir / folder / "hardinfo", "hardinfo");
+        EXPECT_TRUE(launch().empty());
+        EXPECT_TRUE(waitForMark("hardinfo"));
+        EXPECT_EQ(markText("hardinfo"), "\n") << "started with no arguments";
+    }
+}
+
+TEST_F(ToolsOnPath, AFolderWithABlankNeverStartsADecoyNamedAfterItsFirstWord)
+{
+    usePath({"sp ace"});
+    addProgram(dir / "sp", "decoy");
+    addProgram(dir / "sp ace" / "hardinfo2", "hardinfo2");
+    EXPECT_TRUE(launch().empty());
+    EXPECT_TRUE(waitForMark("hardinfo2"));
+    EXPECT_FALSE(fs::exists(mark("decoy")));
+}
+
+TEST_F(ToolsOnPath, AToolPathLongerThanTheRegistryBufferStillStarts)
+{
+    const std::string deep = "bin/" + std::string(200, 'd') + "/" + std::string(200, 'e') + "/" +
+                             std::string(200, 'f') + "/" + std::string(200, 'g') + "/" +
+                             std::string(200, 'h');
+    usePath({deep});
+    ASSERT_GT((dir / deep / "hardinfo").string().size(), 1024u);
+    addProgram(dir / deep / "hardinfo", "hardinfo");
+    EXPECT_TRUE(launch().empty());
+    EXPECT_TRUE(waitForMark("hardinfo"));
+}
+
+TEST_F(ToolsOnPath, AToolThatCannotStartGivesWayToTheNext)
+{
+    addProgram(dir / "bin" / "hardinfo2", "hardinfo2", true, "no interpreter line");
+    addProgram(dir / "bin" / "hardinfo", "hardinfo", true, "#!/no/such/interpreter");
+    addTool("kinfocenter");
+    EXPECT_TRUE(launch().empty());
+    EXPECT_TRUE(waitForMark("kinfocenter"));
+    EXPECT_FALSE(fs::exists(mark("hardinfo2")));
+    EXPECT_FALSE(fs::exists(mark("hardinfo")));
+}
+
 TEST_F(ToolsOnPath, NoUsableToolGivesTheMessage)
 {
     addTool("hardinfo2", false);
     fs::create_directories(dir / "bin" / "kinfocenter");
+    addProgram(dir / "bin" / "hardinfo", "hardinfo", true, "no interpreter line");
     EXPECT_EQ(launch(), std::vector<std::string>{std::string(unavailableMessage)});
 }
 
-TEST_F(ToolsOnPath, StartPassesQuotedWordsWithoutAShell)
+TEST_F(ToolsOnPath, FoldersThatAreNotAbsoluteAreNotSearched)
+{
+    fs::create_directories(dir / "bin");
+    addTool("hardinfo");
+    const fs::path saved = fs::current_path();
+    fs::current_path(dir);
+    ::setenv("PATH", "bin", 1);
+    EXPECT_EQ(launch(), std::vector<std::string>{std::string(unavailableMessage)});
+    fs::current_path(saved);
+}
+
+TEST_F(ToolsOnPath, StartPassesEachArgumentAsOneWordWithoutAShell)
 {
     const fs::path tool = addTool("probe");
-    makePlatformServices()->startProgram("'" + tool.string() + "' \"two words\" '$HOME' ';'");
+    makePlatformServices()->start({tool.string(), {"two words", "$HOME", ";", "'q'"}});
     ASSERT_TRUE(waitForMark("probe"));
-    EXPECT_EQ(markText("probe"), "two words\n$HOME\n;\n");
+    EXPECT_EQ(markText("probe"), "two words\n$HOME\n;\n'q'\n");
 }
 
 TEST_F(ToolsOnPath, StartRefusesWhatCannotRun)
 {
     auto platform = makePlatformServices();
     const fs::path plain = addTool("plain", false);
-    for (const std::string &command : {std::string(), std::string("  "), (dir / "missing").string(),
-                                       plain.string(), dir.string()}) {
-        EXPECT_THROW(platform->startProgram(command), LaunchError) << command;
+    addTool("bare"); // on PATH, but start takes a file, not a name to search for
+    for (const std::string &file : {std::string(), (dir / "missing").string(), plain.string(),
+                                    dir.string(), std::string("bare")}) {
+        EXPECT_THROW(platform->start({file, {}}), LaunchError) << file;
     }
 }
 

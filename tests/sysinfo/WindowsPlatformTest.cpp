@@ -1,8 +1,6 @@
 // The launcher against the real Win32 registry and process start (run under Wine in CI).
 #include "sysinfo/SystemInfoLauncher.h"
-
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "sysinfo/WindowsPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +63,14 @@ void removeKey(const char *key)
 {
     ::RegDeleteTreeA(HKEY_LOCAL_MACHINE, key);
     ::RegDeleteKeyA(HKEY_LOCAL_MACHINE, key);
+}
+
+// Every access mask the platform asked for, through the real RegOpenKeyExA.
+std::vector<REGSAM> askedRights;
+LSTATUS WINAPI recordingOpen(HKEY root, LPCSTR name, DWORD options, REGSAM access, PHKEY key)
+{
+    askedRights.push_back(access);
+    return ::RegOpenKeyExA(root, name, options, access, key);
 }
 
 class RealRegistry : public ::testing::Test {
@@ -159,6 +165,19 @@ TEST_F(RealRegistry, ReadsWhatTheRegistryHolds)
     EXPECT_EQ(value, "");
 }
 
+// Wine grants any rights, so the rights asked for are pinned here: reading only, which a user
+// who is not an administrator is given.
+TEST_F(RealRegistry, OpensKeysForReadingOnly)
+{
+    storeText(toolKey, "PATH", REG_SZ, folderOf(probe) + "\\missing.exe", true);
+    askedRights.clear();
+    platform = makeWindowsPlatform(recordingOpen);
+    EXPECT_EQ(launch(), std::vector<std::string>{std::string(unavailableMessage)});
+    removeKey(toolKey);
+    launch();
+    EXPECT_EQ(askedRights, (std::vector<REGSAM>{KEY_READ, KEY_READ, KEY_READ}));
+}
+
 TEST_F(RealRegistry, StartsTheRecordedTool)
 {
     ::DeleteFileA((probe + ".ran").c_str());
@@ -225,10 +244,53 @@ TEST_F(ToolFolder, FileChecksAndStartsRefuseWhatIsNotAProgramFile)
 
     const std::string text = folder + "\\notes.txt";
     std::ofstream(text) << "not a program";
-    EXPECT_THROW(platform->startProgram(text), LaunchError);
-    EXPECT_THROW(platform->startProgram(""), LaunchError);
-    EXPECT_THROW(platform->startProgram(folder + "\\missing\\x.exe"), LaunchError);
+    EXPECT_THROW(platform->start({text, {}}), LaunchError);
+    EXPECT_THROW(platform->start({"", {}}), LaunchError);
+    EXPECT_THROW(platform->start({folder + "\\missing\\x.exe", {}}), LaunchError);
     ::DeleteFileA(text.c_str());
+}
+
+// With no application name, Windows would read C:\Program Files\... as "C:\Program" followed by
+// arguments and start C:\Program.exe; the file that was checked is the one that must start.
+class FolderWithBlanks : public RealRegistry {
+protected:
+    void SetUp() override
+    {
+        RealRegistry::SetUp();
+        char programFiles[MAX_PATH] = {};
+        ::GetEnvironmentVariableA("ProgramFiles", programFiles, MAX_PATH);
+        ASSERT_NE(std::string(programFiles).find(' '), std::string::npos) << programFiles;
+        folder = std::string(programFiles) + "\\Trivell Test Tools";
+        ::CreateDirectoryA(folder.c_str(), nullptr);
+        program = folder + "\\MSINFO32.EXE";
+        decoy = std::string(programFiles).substr(0, std::string(programFiles).find(' ')) + ".exe";
+        ASSERT_TRUE(::CopyFileA(probe.c_str(), program.c_str(), FALSE));
+        ASSERT_TRUE(::CopyFileA(probe.c_str(), decoy.c_str(), FALSE));
+    }
+    void TearDown() override
+    {
+        for (const std::string &file : {program + ".ran", program, decoy + ".ran", decoy})
+            ::DeleteFileA(file.c_str());
+        ::RemoveDirectoryA(folder.c_str());
+        RealRegistry::TearDown();
+    }
+    std::string folder, program, decoy;
+};
+
+TEST_F(FolderWithBlanks, TheRecordedFolderStartsItsOwnProgram)
+{
+    storeText(folderKey, "MSINFO", REG_SZ, folder, true);
+    EXPECT_TRUE(launch().empty());
+    EXPECT_TRUE(waitForRun(program));
+    EXPECT_FALSE(std::ifstream(decoy + ".ran")) << "started " << decoy;
+}
+
+TEST_F(FolderWithBlanks, TheRecordedToolStartsAsWindowsRecordsIt)
+{
+    storeText(toolKey, "PATH", REG_SZ, program, true); // unquoted, blanks and all
+    EXPECT_TRUE(launch().empty());
+    EXPECT_TRUE(waitForRun(program));
+    EXPECT_FALSE(std::ifstream(decoy + ".ran")) << "started " << decoy;
 }
 
 } // namespace

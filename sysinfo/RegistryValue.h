@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace trivell::sysinfo {
+
+// Win32 result codes and value types, as the registry functions report them.
+namespace win32 {
+inline constexpr long errorSuccess = 0;
+inline constexpr long errorFileNotFound = 2;
+inline constexpr long errorMoreData = 234;
+inline constexpr std::uint32_t regSz = 1;
+inline constexpr std::uint32_t regExpandSz = 2;
+inline constexpr std::uint32_t regBinary = 3;
+inline constexpr std::uint32_t regDword = 4;
+} // namespace win32
+
+// Values are read into a buffer of this many characters.
+inline constexpr std::size_t registryBufferSize = 1024;
+
+// What a query of one value left behind: the query's result, the value's type, the buffer it
+// filled and the byte count it reported.
+struct RegistryQuery {
+    long result;
+    std::uint32_t type;
+    std::span<const unsigned char> buffer;
+    std::uint32_t size;
+};
+
+// The value as text: a string without its terminating NUL (a string stored without one is kept
+// whole), or a 32-bit number in decimal. Nothing for a failed query or another type.
+std::optional<std::string> decodeRegistryValue(const RegistryQuery &query);
+
+} // namespace trivell::sysinfo
