@@ -5,7 +5,7 @@ set -euo pipefail
 
 build=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
 tests=(googletest libgtest-dev mingw-w64 g++-mingw-w64-x86-64-posix wine wine64
-    desktop-file-utils appstream dpkg-dev)
+    desktop-file-utils appstream dpkg-dev lintian xvfb openbox x11-utils xdotool)
 screens=(xvfb openbox x11-utils)
 benches=(valgrind hyperfine python3)
 

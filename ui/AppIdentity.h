@@ -1,27 +1,27 @@
 #pragma once
 
+#include "trivell/Identity.h"
+
 #include <QString>
 
 namespace trivell::ui {
 
+inline QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 // The caption of every message box, and the About window's title.
-inline const QString applicationTitle = QStringLiteral("Trivell");
+inline const QString applicationTitle = fromView(identity::title);
+inline const char *const applicationId = identity::applicationId.data();
 
-struct Version {
-    int major;
-    int minor;
-    int revision;
-};
-// The build sets the numbers from the project's version.
-inline constexpr Version applicationVersion{TRIVELL_VERSION_MAJOR, TRIVELL_VERSION_MINOR,
-                                            TRIVELL_VERSION_PATCH};
-
+// "1.0.0": each number in decimal, without leading zeros.
 inline QString versionText()
 {
     return QStringLiteral("%1.%2.%3")
-        .arg(applicationVersion.major)
-        .arg(applicationVersion.minor)
-        .arg(applicationVersion.revision);
+        .arg(identity::versionMajor)
+        .arg(identity::versionMinor)
+        .arg(identity::versionRevision);
 }
 
 } // namespace trivell::ui

@@ -1,6 +1,7 @@
 #include "ui/Layouts.h"
 
 #include "core/Catalogue.h"
+#include "ui/AppIdentity.h"
 
 #include <array>
 
@@ -173,7 +174,7 @@ const WindowLayout &aboutLayout()
             {K::Label, "lblVersion", {}, {1050, 780, 3885, 225}, arial825},
             {K::Label,
              "lblDescription",
-             "Made for Korvex AB",
+             "Made for " + fromView(identity::maker),
              {1050, 1125, 3885, 1170},
              arial825,
              black},
@@ -182,19 +183,19 @@ const WindowLayout &aboutLayout()
             {K::Line, "Line1", {}, {105, 2460, 5654 - 105, 30}, arial825, qRgb(255, 255, 255), 0},
             {K::Label,
              "lblDisclaimer",
-             "Programmed by: Halvorn",
+             "Programmed by: " + fromView(identity::author),
              {255, 2625, 3870, 225},
              arial825,
              black},
             {K::Label,
              "Label1",
-             "E-mail: halvorn@example.com",
+             "E-mail: " + fromView(identity::email),
              {240, 2880, 3870, 225},
              arial825,
              black},
             {K::Label,
              "Label2",
-             "Homepage http://www.example.com/korvex/",
+             "Homepage " + fromView(identity::homepage),
              {240, 3120, 3870, 225},
              arial825,
              black},

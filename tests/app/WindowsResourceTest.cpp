@@ -3,6 +3,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include "trivell/Identity.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,15 +32,16 @@ TEST(WindowsResource, CarriesVersionAndIcon)
     std::vector<char> info(size);
     ASSERT_TRUE(::GetFileVersionInfoA(self, 0, size, info.data()));
 
-    EXPECT_EQ(versionString(info, "ProductName"), "Trivell");
-    EXPECT_EQ(versionString(info, "ProductVersion"), "1.0.0");
-    EXPECT_EQ(versionString(info, "FileVersion"), "1.0.0");
+    EXPECT_EQ(versionString(info, "ProductName"), trivell::identity::title);
+    EXPECT_EQ(versionString(info, "ProductVersion"), trivell::identity::version);
+    EXPECT_EQ(versionString(info, "FileVersion"), trivell::identity::version);
 
     VS_FIXEDFILEINFO *fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(::VerQueryValueA(info.data(), "\\", reinterpret_cast<void **>(&fixed), &length));
-    EXPECT_EQ(fixed->dwFileVersionMS, DWORD(MAKELONG(0, 1)));
-    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+    EXPECT_EQ(fixed->dwFileVersionMS, DWORD(MAKELONG(trivell::identity::versionMinor,
+                                                     trivell::identity::versionMajor)));
+    EXPECT_EQ(fixed->dwFileVersionLS, DWORD(MAKELONG(0, trivell::identity::versionRevision)));
 
     for (const int side : {16, 32}) {
         HANDLE icon = ::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1), IMAGE_ICON,

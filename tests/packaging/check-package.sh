@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder and checks its contents.
+# Builds the Debian package from the build folder, checks its contents and has lintian judge it.
 set -euo pipefail
-build=$1
+build=$1 app_id=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -10,12 +10,24 @@ deb=$(ls "$out"/*.deb)
 contents=$(dpkg-deb -c "$deb")
 failed=0
 for path in ./usr/bin/trivell \
-    ./usr/share/applications/com.example.Trivell.desktop \
-    ./usr/share/metainfo/com.example.Trivell.metainfo.xml \
-    ./usr/share/icons/hicolor/16x16/apps/com.example.Trivell.png \
-    ./usr/share/icons/hicolor/32x32/apps/com.example.Trivell.png \
-    ./usr/share/icons/hicolor/scalable/apps/com.example.Trivell.svg; do
+    ./usr/share/applications/$app_id.desktop \
+    ./usr/share/metainfo/$app_id.metainfo.xml \
+    ./usr/share/icons/hicolor/16x16/apps/$app_id.png \
+    ./usr/share/icons/hicolor/32x32/apps/$app_id.png \
+    ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+    ./usr/share/man/man1/trivell.1.gz \
+    ./usr/share/doc/trivell/copyright \
+    ./usr/share/doc/trivell/changelog.gz; do
     if grep -q " $path\$" <<<"$contents"; then echo "ok: $path"; else echo "FAILED: $path missing"; failed=1; fi
 done
 dpkg-deb -f "$deb" Package Version Depends
+
+# No errors and no warnings; informational tags are shown but do not fail.
+if report=$(lintian --fail-on error,warning "$deb" 2> >(grep -v "root privileges" >&2)); then
+    echo "ok: lintian"
+else
+    echo "FAILED: lintian"
+    failed=1
+fi
+[[ -z "$report" ]] || echo "$report"
 exit $failed

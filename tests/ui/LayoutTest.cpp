@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 
 #include "core/Catalogue.h"
+#include "ui/AppIdentity.h"
 #include "ui/LineControl.h"
 
 #include <QAbstractButton>
@@ -245,12 +246,16 @@ private slots:
             about,
             {
                 {"picIcon", {}, 240, 240, 540, 540, 8.25},
-                {"lblTitle", "Trivell", 1050, 240, 3885, 480, 8.25},
-                {"lblVersion", "Version 1.0.0", 1050, 780, 3885, 225, 8.25},
-                {"lblDescription", "Made for Korvex AB", 1050, 1125, 3885, 1170, 8.25},
-                {"lblDisclaimer", "Programmed by: Halvorn", 255, 2625, 3870, 225, 8.25},
-                {"Label1", "E-mail: halvorn@example.com", 240, 2880, 3870, 225, 8.25},
-                {"Label2", "Homepage http://www.example.com/korvex/", 240, 3120, 3870, 225, 8.25},
+                {"lblTitle", fromView(identity::title), 1050, 240, 3885, 480, 8.25},
+                {"lblVersion", "Version " + fromView(identity::version), 1050, 780, 3885, 225,
+                 8.25},
+                {"lblDescription", "Made for " + fromView(identity::maker), 1050, 1125, 3885,
+                 1170, 8.25},
+                {"lblDisclaimer", "Programmed by: " + fromView(identity::author), 255, 2625, 3870,
+                 225, 8.25},
+                {"Label1", "E-mail: " + fromView(identity::email), 240, 2880, 3870, 225, 8.25},
+                {"Label2", "Homepage " + fromView(identity::homepage), 240, 3120, 3870, 225,
+                 8.25},
                 {"cmdOK", "&I've got it", 4245, 2625, 1260, 345, 8.25, "MS Sans Serif"},
                 {"cmdSysInfo", "&Useless", 4260, 3075, 1245, 345, 8.25, "MS Sans Serif"},
             });
