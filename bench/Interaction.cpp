@@ -5,6 +5,7 @@
 #include "BenchSupport.h"
 
 #include "core/Catalogue.h"
+#include "core/PickOrder.h"
 #include "ui/AppShell.h"
 #include "ui/QuestionWindow.h"
 
@@ -14,8 +15,9 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
+#include <QStringListModel>
 
 #include <valgrind/callgrind.h>
 
@@ -49,8 +51,8 @@ void press(QWidget *window, const char *name)
     window->findChild<QAbstractButton *>(QString::fromLatin1(name))->click();
 }
 
-// Question 4's expected order, by button.
-const char *const q4Order[] = {"Command6", "Command10", "Command9", "Command8"};
+// Question 4's expected order, by choice.
+const std::vector<std::size_t> q4Order = solvingPicks(question(4));
 
 std::unique_ptr<QuestionWindow> questionFourWith(int rows)
 {
@@ -60,8 +62,8 @@ std::unique_ptr<QuestionWindow> questionFourWith(int rows)
     // Each successful grade keeps its rows, so the list grows four rows a round.
     for (int done = 0; done < rows;) {
         for (int i = 0; i < 4 && done < rows; ++i, ++done)
-            press(window.get(), q4Order[i]);
-        press(window.get(), "Command1");
+            window->pick(q4Order[std::size_t(i)]);
+        window->grade();
     }
     QCoreApplication::processEvents();
     return window;
@@ -73,22 +75,22 @@ double pickCost(int rows, int picks)
 {
     auto window = questionFourWith(rows);
     for (int warmUp = 0; warmUp < 3; ++warmUp) {
-        for (const char *button : q4Order)
-            press(window.get(), button);
-        press(window.get(), "Command1");
+        for (std::size_t choice : q4Order)
+            window->pick(choice);
+        window->grade();
     }
     QCoreApplication::processEvents();
     std::vector<double> samples;
     for (int pick = 0; pick < picks; ++pick) {
-        const char *button = q4Order[pick % 4];
+        const std::size_t choice = q4Order[std::size_t(pick % 4)];
         if (pick % 4 == 0 && pick > 0) {
-            press(window.get(), "Command1"); // all four available again; the rows stay
+            window->grade(); // all four available again; the rows stay
             QCoreApplication::processEvents();
         }
         QElapsedTimer timer;
         timer.start();
         CALLGRIND_START_INSTRUMENTATION;
-        press(window.get(), button);
+        window->pick(choice);
         QCoreApplication::processEvents(); // the list's own repaint
         CALLGRIND_STOP_INSTRUMENTATION;
         samples.push_back(double(timer.nsecsElapsed()));
@@ -129,7 +131,8 @@ std::unique_ptr<QWidget> bareQuestion(int k)
     button(QStringLiteral("E&xit"), 360, 456);
     button(QStringLiteral("&Next Question"), 8, 536);
     button(QStringLiteral("&Previous Question"), 360, 536);
-    auto *list = new QListWidget(window.get());
+    auto *list = new QListView(window.get());
+    list->setModel(new QStringListModel(list));
     list->setFont(large);
     list->setGeometry(184, 128, 313, 256);
     return window;
@@ -143,14 +146,8 @@ double trivellMove(int k)
     auto *window = qobject_cast<QuestionWindow *>(shell.window(questionWindow(k)));
     waitForPaint(window);
     const auto &q = window->attempt().definition();
-    std::vector<bool> used(q.choices.size());
-    for (const std::string &entry : q.expected)
-        for (std::size_t i = 0; i < q.choices.size(); ++i)
-            if (!used[i] && q.choices[i].entry == entry) {
-                used[i] = true;
-                press(window, q.choices[i].controlName.c_str());
-                break;
-            }
+    for (std::size_t choice : solvingPicks(q))
+        press(window, q.choices[choice].controlName.c_str());
     QCoreApplication::processEvents();
 
     QElapsedTimer timer;

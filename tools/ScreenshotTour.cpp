@@ -1,6 +1,7 @@
 // Walks the real windows through the quiz on a real display and saves a picture of the whole
 // screen at each stop: scripts/screenshots.sh runs it under Xvfb with a window manager.
 #include "core/Catalogue.h"
+#include "core/PickOrder.h"
 #include "ui/AppShell.h"
 #include "ui/QuestionWindow.h"
 
@@ -59,16 +60,8 @@ void shootMessage(const QString &name, const std::function<void()> &action)
 void answer(QuestionWindow *window)
 {
     const QuestionDefinition &q = window->attempt().definition();
-    std::vector<bool> used(q.choices.size(), false);
-    for (const std::string &entry : q.expected) {
-        for (std::size_t i = 0; i < q.choices.size(); ++i) {
-            if (!used[i] && q.choices[i].entry == entry) {
-                used[i] = true;
-                press(window, QString::fromStdString(q.choices[i].controlName));
-                break;
-            }
-        }
-    }
+    for (std::size_t choice : solvingPicks(q))
+        press(window, QString::fromStdString(q.choices[choice].controlName));
 }
 
 } // namespace

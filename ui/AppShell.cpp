@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include <algorithm>
+
 namespace trivell::ui {
 namespace {
 
@@ -66,6 +68,10 @@ void AppShell::showWindow(WindowKind kind)
             window->show();
         else
             window->showMaximized();
+    } else if (window->isMinimized()) {
+        // Bringing a window to the front starts with giving it back its place on the screen.
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->show();
     }
     window->raise();
     window->activateWindow();
@@ -78,6 +84,7 @@ void AppShell::closeWindow(WindowKind kind)
         dispose(window);
     }
     endIfNoWindowIsLeft();
+    activateOpenWindow();
 }
 
 void AppShell::endProgram()
@@ -92,9 +99,9 @@ void AppShell::endProgram()
 
 void AppShell::showMessage(const std::string &text)
 {
-    // Owned by the active window, so it stands over it and hands the activation back to it.
+    QPointer<QWidget> owner = m_commandSource ? m_commandSource.data() : QApplication::activeWindow();
     QMessageBox box(QMessageBox::NoIcon, applicationTitle, QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("message"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
@@ -102,7 +109,12 @@ void AppShell::showMessage(const std::string &text)
                        Qt::WindowCloseButtonHint);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     keepCaptionVisible(box);
+    m_messageShown = true;
     box.exec();
+    m_messageShown = false;
+    // Without a window manager nothing hands the focus back; the owner takes it itself.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 const OrderingQuestion *AppShell::attempt(int questionNumber) const
@@ -111,30 +123,59 @@ const OrderingQuestion *AppShell::attempt(int questionNumber) const
     return question ? &question->attempt() : nullptr;
 }
 
+bool AppShell::isOpen(const QWidget *window) const
+{
+    return window && std::find(m_windows.begin(), m_windows.end(), window) != m_windows.end();
+}
+
+template <class Command> auto AppShell::command(QWidget *source, Command command)
+{
+    return [this, source = QPointer<QWidget>(source), command](auto &&...arguments) {
+        if (m_messageShown || !isOpen(source))
+            return;
+        m_commandSource = source;
+        command(arguments...);
+        m_commandSource = nullptr;
+    };
+}
+
 QWidget *AppShell::createWindow(WindowKind kind)
 {
     if (kind == WindowKind::Start) {
         auto *start = new StartWindow;
-        connect(start, &StartWindow::logoClicked, this, [this] { m_flow.startQuiz(); });
-        connect(start, &StartWindow::exitClicked, this, [this] { m_flow.endProgram(); });
+        connect(start, &StartWindow::logoClicked, this,
+                command(start, [this] { m_flow.startQuiz(); }));
+        connect(start, &StartWindow::exitClicked, this,
+                command(start, [this] { m_flow.endProgram(); }));
         connect(start, &StartWindow::unassignedClicked, this,
-                [this] { m_flow.unassignedButton(); });
+                command(start, [this] { m_flow.unassignedButton(); }));
         connect(start, &StartWindow::closeRequested, this,
-                [this] { closeWindow(WindowKind::Start); });
+                command(start, [this] { closeWindow(WindowKind::Start); }));
         return start;
     }
     if (kind == WindowKind::About) {
         auto *about = new AboutWindow;
-        connect(about, &AboutWindow::closeRequested, this, [this] { m_flow.closeAbout(); });
-        connect(about, &AboutWindow::sysInfoRequested, this, &AppShell::startSysInfo);
+        connect(about, &AboutWindow::closeRequested, this,
+                command(about, [this] { m_flow.closeAbout(); }));
+        connect(about, &AboutWindow::sysInfoRequested, this,
+                command(about, [this] { startSysInfo(); }));
         return about;
     }
     const int number = *questionNumber(kind);
     auto *question = new QuestionWindow(trivell::question(number),
                                         [this](const std::string &text) { showMessage(text); });
+    connect(question, &QuestionWindow::answerClicked, this,
+            command(question, [question](std::size_t choice) { question->pick(choice); }));
+    connect(question, &QuestionWindow::gradeClicked, this,
+            command(question, [question] { question->grade(); }));
+    connect(question, &QuestionWindow::clearClicked, this,
+            command(question, [question] { question->clear(); }));
     connect(question, &QuestionWindow::navigationRequested, this,
-            [this, number](QuestionCommand command) { m_flow.questionCommand(number, command); });
-    connect(question, &QuestionWindow::closeRequested, this, [this, kind] { closeWindow(kind); });
+            command(question, [this, number](QuestionCommand navigation) {
+                m_flow.questionCommand(number, navigation);
+            }));
+    connect(question, &QuestionWindow::closeRequested, this,
+            command(question, [this, kind] { closeWindow(kind); }));
     return question;
 }
 
@@ -157,6 +198,21 @@ void AppShell::endIfNoWindowIsLeft()
         m_ended = true;
         emit ended();
     }
+}
+
+void AppShell::activateOpenWindow()
+{
+    // Without a window manager the focus would be left on no window at all.
+    if (QApplication::activeWindow() && isOpen(QApplication::activeWindow()))
+        return;
+    for (const QPointer<QWidget> &window : m_windows) {
+        if (window && window != this->window(WindowKind::About)) {
+            window->activateWindow();
+            return;
+        }
+    }
+    if (QWidget *about = window(WindowKind::About))
+        about->activateWindow();
 }
 
 void AppShell::startSysInfo()

@@ -16,13 +16,17 @@ namespace trivell::ui {
 
 class QuestionWindow;
 
-// The program's frame: at most one window of each kind, every message box, and the end.
+// The program's frame: at most one window of each kind, every message box, and the end. Every
+// command of a window comes through here and runs only while no message box is up and the
+// window is still open; one that arrives otherwise (a late access-key click, an accessibility
+// action, a close from the window manager) is refused, so nothing can destroy a window under
+// its own message box, nor run beside the handler that is waiting for the box.
 class AppShell : public QObject, public QuizShell {
     Q_OBJECT
 public:
-    explicit AppShell(
-        std::unique_ptr<sysinfo::PlatformServices> platform = sysinfo::makePlatformServices(),
-        QObject *parent = nullptr);
+    explicit AppShell(std::unique_ptr<sysinfo::PlatformServices> platform =
+                          sysinfo::makePlatformServices(),
+                      QObject *parent = nullptr);
     ~AppShell() override;
 
     // Shows the start page; the caller then runs the event loop until ended().
@@ -30,6 +34,7 @@ public:
 
     void showWindow(WindowKind kind) override;
     void closeWindow(WindowKind kind) override;
+    // The box belongs to the window whose command raised it, which is active again afterwards.
     void showMessage(const std::string &text) override;
     void endProgram() override;
     const OrderingQuestion *attempt(int questionNumber) const override;
@@ -45,7 +50,12 @@ private:
     QWidget *createWindow(WindowKind kind);
     void dispose(QWidget *window);
     void endIfNoWindowIsLeft();
+    void activateOpenWindow();
     void startSysInfo();
+
+    bool isOpen(const QWidget *window) const;
+    // A slot that runs `command` as a command of `source`, or not at all (see the class).
+    template <class Command> auto command(QWidget *source, Command command);
 
     static constexpr std::size_t kindCount = std::size_t(WindowKind::About) + 1;
 
@@ -53,6 +63,8 @@ private:
     QuizFlow m_flow{*this};
     std::array<QPointer<QWidget>, kindCount> m_windows;
     std::vector<QPointer<QWidget>> m_disposed; // hidden, deleted once their handlers are done
+    QPointer<QWidget> m_commandSource;         // the window whose command is running
+    bool m_messageShown = false;
     bool m_ended = false;
 };
 

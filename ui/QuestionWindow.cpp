@@ -1,12 +1,14 @@
 #include "ui/QuestionWindow.h"
 
-#include "ui/AnswerListView.h"
 #include "ui/Layouts.h"
 #include "ui/WidgetBuilder.h"
 
 #include <QCloseEvent>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStringListModel>
 
 namespace trivell::ui {
 
@@ -18,10 +20,9 @@ QuestionWindow::QuestionWindow(const QuestionDefinition &question,
     setObjectName(QStringLiteral("Quest%1").arg(question.number));
     setFont(makeFont(layout.font));
 
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    buildControls(client, layout);
-    setCentralWidget(client);
+    QScrollArea *area = buildScrollingClient(layout);
+    QWidget *client = area->widget();
+    setCentralWidget(area);
 
     // The first question is a framed window with a menu and a taskbar entry; the others are
     // bare screens with neither.
@@ -35,28 +36,20 @@ QuestionWindow::QuestionWindow(const QuestionDefinition &question,
     }
     resize(size);
 
-    m_list = client->findChild<AnswerListView *>(QStringLiteral("List1"));
+    m_list = client->findChild<QListView *>(QStringLiteral("List1"));
+    m_rows = qobject_cast<QStringListModel *>(m_list->model());
     for (std::size_t i = 0; i < question.choices.size(); ++i) {
         auto *button = client->findChild<QPushButton *>(
             QString::fromStdString(question.choices[i].controlName));
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            m_attempt.pick(i);
-            mirrorAttempt();
-        });
+        connect(button, &QPushButton::clicked, this, [this, i] { emit answerClicked(i); });
         m_answerButtons.push_back(button);
     }
 
     auto command = [client](const char *name) {
         return client->findChild<QPushButton *>(QString::fromLatin1(name));
     };
-    connect(command("Command1"), &QPushButton::clicked, this, [this] {
-        m_attempt.grade(m_showMessage);
-        mirrorAttempt();
-    });
-    connect(command("Command2"), &QPushButton::clicked, this, [this] {
-        m_attempt.clear();
-        mirrorAttempt();
-    });
+    connect(command("Command1"), &QPushButton::clicked, this, &QuestionWindow::gradeClicked);
+    connect(command("Command2"), &QPushButton::clicked, this, &QuestionWindow::clearClicked);
     const std::pair<const char *, QuestionCommand> navigation[] = {
         {"Command3", QuestionCommand::Exit},
         {"Command4", QuestionCommand::Forward},
@@ -67,6 +60,24 @@ QuestionWindow::QuestionWindow(const QuestionDefinition &question,
                 [this, cmd = cmd] { emit navigationRequested(cmd); });
 
     command("Command1")->setFocus();
+}
+
+void QuestionWindow::pick(std::size_t choice)
+{
+    m_attempt.pick(choice);
+    mirrorAttempt();
+}
+
+void QuestionWindow::grade()
+{
+    m_attempt.grade(m_showMessage);
+    mirrorAttempt();
+}
+
+void QuestionWindow::clear()
+{
+    m_attempt.clear();
+    mirrorAttempt();
 }
 
 void QuestionWindow::buildMenu()
@@ -92,10 +103,12 @@ void QuestionWindow::mirrorAttempt()
     // Rows are only ever appended or all removed, so the list is emptied only when the attempt
     // has fewer rows than it, and otherwise just gains the new rows.
     const AnswerList &rows = m_attempt.answers();
-    if (std::size_t(m_list->count()) > rows.size())
-        m_list->clear();
-    for (std::size_t row = std::size_t(m_list->count()); row < rows.size(); ++row)
-        m_list->appendRow(QString::fromStdString(rows[row]));
+    if (std::size_t(m_rows->rowCount()) > rows.size())
+        m_rows->setStringList({});
+    for (int row = m_rows->rowCount(); std::size_t(row) < rows.size(); ++row) {
+        m_rows->insertRows(row, 1);
+        m_rows->setData(m_rows->index(row), QString::fromStdString(rows[std::size_t(row)]));
+    }
     for (std::size_t i = 0; i < m_answerButtons.size(); ++i)
         m_answerButtons[i]->setEnabled(m_attempt.isAvailable(i));
 }

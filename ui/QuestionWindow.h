@@ -7,14 +7,15 @@
 
 #include <vector>
 
+class QListView;
 class QPushButton;
+class QStringListModel;
 
 namespace trivell::ui {
 
-class AnswerListView;
-
-// The screen for one question: turns clicks into calls on its attempt, mirrors the attempt in
-// the list and the answer buttons, and reports navigation clicks.
+// The screen for one question. It reports every click, and the shell, which decides when a
+// command may run, answers with pick, grade or clear; the window then mirrors its attempt in
+// the list and the answer buttons.
 class QuestionWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -24,7 +25,14 @@ public:
     const OrderingQuestion &attempt() const { return m_attempt; }
     int number() const { return m_attempt.definition().number; }
 
+    void pick(std::size_t choice);
+    void grade();
+    void clear();
+
 signals:
+    void answerClicked(std::size_t choice);
+    void gradeClicked();
+    void clearClicked();
     void navigationRequested(trivell::QuestionCommand command);
     void closeRequested(); // through the frame
 
@@ -37,7 +45,8 @@ private:
 
     OrderingQuestion m_attempt;
     OrderingQuestion::MessageSink m_showMessage;
-    AnswerListView *m_list = nullptr;
+    QListView *m_list = nullptr;
+    QStringListModel *m_rows = nullptr;
     std::vector<QPushButton *> m_answerButtons; // one per choice, in the attempt's order
 };
 

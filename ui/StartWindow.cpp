@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace trivell::ui {
 
@@ -14,7 +16,9 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Startpage"));
     setWindowTitle(QStringLiteral("Startpage"));
-    buildControls(this, startLayout());
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(buildScrollingClient(startLayout()));
     resize(clientSize(startLayout()));
 
     // The page takes the colour of the system's menu bar; its labels keep their own colours.

@@ -1,11 +1,13 @@
 #include "ui/WidgetBuilder.h"
 
-#include "ui/AnswerListView.h"
 #include "ui/LineControl.h"
 #include "ui/PictureButton.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStringListModel>
 
 namespace trivell::ui {
 namespace {
@@ -26,12 +28,22 @@ QWidget *createControl(const ControlLayout &control, QWidget *client)
         return label;
     }
     case ControlKind::Button: {
+        // Enter presses the focused button, as Space does, on every window.
         auto *button = new QPushButton(control.text, client);
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
         return button;
     }
-    case ControlKind::List:
-        return new AnswerListView(client);
+    case ControlKind::List: {
+        // Rows of one height, laid out in batches: appending a row costs the same however long
+        // the list has grown. Selecting a row changes nothing.
+        auto *list = new QListView(client);
+        list->setModel(new QStringListModel(list));
+        list->setUniformItemSizes(true);
+        list->setLayoutMode(QListView::Batched);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        return list;
+    }
     case ControlKind::Logo:
         return new PictureButton(QPixmap(control.text), client);
     case ControlKind::Icon: {
@@ -71,6 +83,22 @@ QFont makeFont(const FontSpec &design)
 QSize clientSize(const WindowLayout &layout)
 {
     return QSize(twipsToPixels(layout.clientWidth), twipsToPixels(layout.clientHeight));
+}
+
+QScrollArea *buildScrollingClient(const WindowLayout &layout)
+{
+    auto *area = new QScrollArea;
+    area->setObjectName(QStringLiteral("scroller"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    area->setWidgetResizable(false);
+    area->setFocusPolicy(Qt::NoFocus); // the controls take the focus, in their own order
+    auto *client = new QWidget;
+    client->setObjectName(QStringLiteral("client"));
+    buildControls(client, layout);
+    client->setFixedSize(clientSize(layout));
+    area->setWidget(client);
+    return area;
 }
 
 void buildControls(QWidget *client, const WindowLayout &layout)

@@ -1,5 +1,7 @@
 #include "UiTestSupport.h"
 
+#include "FakePlatform.h"
+
 #include "core/Catalogue.h"
 #include "ui/QuestionWindow.h"
 
@@ -49,6 +51,79 @@ class KeyboardAndAccessibilityTest : public QObject {
 
 private slots:
     void initTestCase() { QAccessible::setActive(true); }
+
+    // Enter and Space press the focused control on every window; on the About window Enter
+    // presses cmdOK unless another button has the focus.
+    void enterAndSpacePressTheFocusedButton_data()
+    {
+        QTest::addColumn<WindowKind>("kind");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("outcome");
+        const struct {
+            WindowKind kind;
+            const char *control;
+            QString outcome;
+        } rows[] = {
+            {WindowKind::Start, "Command2", "ended"},
+            {WindowKind::Start, "Command3",
+             "message Sorry but this button doesn't work. Write to me if you know what I shall put "
+             "here!"},
+            {WindowKind::Start, "Image5", "open Question1"},
+            {WindowKind::Question2, "Command1",
+             "message " + QString::fromStdString(question(2).failureMessage)},
+            {WindowKind::Question2, "Command10", "rows ATA"},
+            {WindowKind::Question2, "Command3",
+             "message " + QString::fromStdString(question(2).exitMessage)},
+            {WindowKind::Question2, "Command5", "open Question1"},
+            {WindowKind::Question1, "Command5", "message This is the first question"},
+            {WindowKind::Question7, "Command3", "ended"},
+            {WindowKind::About, "cmdOK", "closed"},
+            {WindowKind::About, "cmdSysInfo",
+             "message System Information Is Unavailable At This Time"},
+        };
+        const std::pair<const char *, Qt::Key> keys[] = {
+            {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+        for (const auto &row : rows)
+            for (const auto &[name, key] : keys)
+                QTest::addRow("%d %s %s", int(row.kind), row.control, name)
+                    << row.kind << QString(row.control) << QString("%1|%2").arg(key).arg(row.outcome);
+    }
+
+    void enterAndSpacePressTheFocusedButton()
+    {
+        QFETCH(WindowKind, kind);
+        QFETCH(QString, control);
+        QFETCH(QString, outcome);
+        const Qt::Key key = Qt::Key(outcome.section('|', 0, 0).toInt());
+        const QString expected = outcome.section('|', 1);
+
+        AppShell shell(std::make_unique<sysinfo::testing::FakePlatform>());
+        MessageBoxes boxes;
+        QSignalSpy ended(&shell, &AppShell::ended);
+        if (kind == WindowKind::About)
+            shell.showWindow(WindowKind::Question3); // so that closing About ends nothing
+        shell.showWindow(kind);
+        QWidget *window = shell.window(kind);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *target = child(window, control.toLatin1().constData());
+        target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focused(), target);
+        QTest::keyClick(target, key);
+        settle();
+
+        QString happened;
+        if (ended.count())
+            happened = "ended";
+        else if (!boxes.shown.empty())
+            happened = "message " + boxes.shown.back().text;
+        else if (kind != WindowKind::Question1 && shell.window(WindowKind::Question1))
+            happened = "open Question1";
+        else if (!shell.window(kind))
+            happened = "closed";
+        else if (questionNumber(kind))
+            happened = "rows " + rows(window).join(",");
+        QCOMPARE(happened, expected);
+    }
 
     void wholeQuizByKeyboard()
     {

@@ -9,6 +9,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 
 #include <cmath>
 
@@ -110,6 +112,40 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Controls keep their fixed places whatever the screen; where the screen is smaller than a
+    // window's design, the window scrolls so that every control can still be reached.
+    void everyControlCanBeReachedOnThisScreen()
+    {
+        AppShell shell;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        std::vector<WindowKind> kinds = {WindowKind::Start};
+        for (int k = 1; k <= questionCount; ++k)
+            kinds.push_back(questionWindow(k));
+        for (WindowKind kind : kinds) {
+            shell.showWindow(kind);
+            QWidget *window = shell.window(kind);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QString name = window->objectName();
+            QVERIFY2(window->frameGeometry().width() <= screen.width() &&
+                         window->frameGeometry().height() <= screen.height(),
+                     qPrintable(name + " is larger than the screen"));
+            auto *scroller = child<QScrollArea>(window, "scroller");
+            QWidget *client = child(window, "client");
+            for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                scroller->ensureWidgetVisible(control, 0, 0);
+                const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+                const QRect seen = scroller->viewport()->rect().translated(
+                    scroller->viewport()->mapTo(window, QPoint(0, 0)));
+                // As much of it as the screen can hold: wholly, unless it is wider or taller.
+                const QSize shown = seen.intersected(place).size();
+                QVERIFY2(shown == place.size().boundedTo(seen.size()),
+                         qPrintable(name + "/" + control->objectName() + " cannot be reached"));
+            }
+            shell.closeWindow(kind);
+            settle();
+        }
+    }
+
     void questionWindows()
     {
         AppShell shell;

@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "ui/AppIdentity.h"
 
 #include "core/Catalogue.h"
 #include "ui/QuestionWindow.h"
@@ -45,7 +46,7 @@ private slots:
         click(q4, "Command1");
         QVERIFY(checked);
         QCOMPARE(boxes.texts(), QStringList{"Yes!"});
-        QCOMPARE(boxes.shown[0].caption, QString("Trivell"));
+        QCOMPARE(boxes.shown[0].caption, applicationTitle);
         QVERIFY(!boxes.shown[0].hasIcon);
         QCOMPARE(boxes.shown[0].buttons, 1);
         QCOMPARE(rows(q4), (QStringList{"Blue", "Red", "White", "Yellow"}));
@@ -92,9 +93,10 @@ private slots:
         QuestionWindow *q1 = open(shell, 1);
         click(q1, "Command11");
         click(q1, "Command6");
-        auto *list = child<AnswerListView>(q1, "List1");
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(0).center());
-        QCOMPARE(list->currentRow(), 0);
+        auto *list = child<QListView>(q1, "List1");
+        const QModelIndex first = list->model()->index(0, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
+        QCOMPARE(list->currentIndex(), first);
         QCOMPARE(rows(q1), (QStringList{"378H", "278H"}));
         QCOMPARE(enabledAnswers(q1, q1->attempt()),
                  (std::vector<bool>{true, true, true, false, true, false}));
@@ -113,15 +115,18 @@ private slots:
             pickEntries(q4, q4->attempt(), q4->attempt().definition().expected);
             click(q4, "Command1");
         }
-        auto *list = child<AnswerListView>(q4, "List1");
-        QCOMPARE(list->count(), 40);
+        auto *list = child<QListView>(q4, "List1");
+        QCOMPARE(list->model()->rowCount(), 40);
         QScrollBar *bar = list->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
-        QVERIFY(list->visualRect(39).isEmpty());
+        const QModelIndex last = list->model()->index(39, 0);
+        auto inView = [&] { return list->viewport()->rect().contains(list->visualRect(last)); };
+        QVERIFY(!inView());
+        QVERIFY(QTest::qWaitForWindowActive(q4)); // back from the last box by itself
         list->setFocus();
         QTest::keyClick(list, Qt::Key_End);
-        QCOMPARE(bar->value(), bar->maximum());
-        QVERIFY(!list->visualRect(39).isEmpty());
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        QVERIFY(inView());
         QCOMPARE(rows(q4).size(), 40);
     }
 

@@ -1,14 +1,22 @@
 // A seeded random walk over everything a user can do, checking after every step that the
 // windows mirror their attempts and that the open windows are those the navigation rules imply.
-// Replay one walk with TRIVELL_WALK_SEED=<seed> (and TRIVELL_WALK_STEPS=<n>).
+// Its actions overlap as a user's do: two access keys in quick succession, and commands that
+// arrive while a message box is up (late clicks, accessibility presses, closes), which the
+// program refuses. Replay one walk with TRIVELL_WALK_SEED=<seed> (and TRIVELL_WALK_STEPS=<n>).
 #include "FakePlatform.h"
 #include "UiTestSupport.h"
 
 #include "core/Catalogue.h"
 #include "ui/QuestionWindow.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QMenuBar>
+#include <QSignalSpy>
+#include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <set>
@@ -49,11 +57,76 @@ struct Expectation {
 struct Action {
     const char *name;
     std::function<void()> run;
+    bool keyboard = false;   // access keys and shortcuts
+    bool raisesBox = false;  // a message box comes up, always
 };
+
+// Clicks on their way: an access key or an accessibility press clicks its button a moment
+// later. A watched click has landed once its button has sent `landed`, or is gone with it. A
+// click that may itself raise the box the walk then waits in is watched for its release, which
+// comes just before the click's handler runs; any other for its click, since a button that
+// loses the focus to a box is released long before its click lands.
+class PendingClicks {
+public:
+    void watch(QAbstractButton *button, void (QAbstractButton::*landed)(bool))
+    {
+        if (button && button->isEnabled() && button->isVisible())
+            m_clicks.push_back({button, std::make_unique<QSignalSpy>(button, landed)});
+    }
+    void watch(QAbstractButton *button, void (QAbstractButton::*landed)())
+    {
+        if (button && button->isEnabled() && button->isVisible())
+            m_clicks.push_back({button, std::make_unique<QSignalSpy>(button, landed)});
+    }
+
+    void waitForAll()
+    {
+        const auto landed = [this] {
+            return std::all_of(m_clicks.begin(), m_clicks.end(),
+                               [](const Click &c) {
+                                   // A closed window's button will never be clicked.
+                                   return !c.button || !c.button->isVisible() ||
+                                          c.landed->count() > 0;
+                               });
+        };
+        if (!QTest::qWaitFor(landed, 5000))
+            qWarning("a click never landed");
+        m_clicks.clear();
+    }
+
+private:
+    struct Click {
+        QPointer<QAbstractButton> button;
+        std::unique_ptr<QSignalSpy> landed;
+    };
+    std::vector<Click> m_clicks;
+};
+
+// The button an access key clicks on this window, if any.
+QAbstractButton *accessKeyButton(QWidget *window, Qt::Key key)
+{
+    const QString mnemonic = "&" + QKeySequence(key).toString();
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (button->text().contains(mnemonic, Qt::CaseInsensitive))
+            return button;
+    return nullptr;
+}
 
 class Walk {
 public:
-    explicit Walk(unsigned seed) : m_random(seed) { restart(); }
+    explicit Walk(unsigned seed) : m_random(seed)
+    {
+        // A box stays up until every click already on its way has landed inside it, and until
+        // any command sent while it is up has had its chance to run.
+        m_boxes.whileShown = [this](const QString &) {
+            if (m_lateCommand) {
+                m_lateCommand = false;
+                sendLateCommand();
+            }
+            m_pending.waitForAll();
+        };
+        restart();
+    }
 
     // Runs the walk; returns an empty text, or what went wrong.
     QString run(int steps)
@@ -90,15 +163,58 @@ private:
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
 
-    // Sends an access key or shortcut to the active window, as a user would.
-    void keys(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+    // Sends an access key or shortcut to the window, and a second key right behind it when
+    // given, as quick fingers do; then waits until the clicks they set off have landed.
+    void keys(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers,
+              std::optional<Qt::Key> then = std::nullopt)
     {
-        window->activateWindow();
+        if (!window->windowHandle()->isActive())
+            window->activateWindow();
         if (!QTest::qWaitForWindowActive(window))
             qWarning("window not active");
+        QAbstractButton *first = accessKeyButton(window, key);
+        m_pending.watch(first, &QAbstractButton::released);
+        // The same key again while its click is on the way adds no second click.
+        if (QAbstractButton *second = then ? accessKeyButton(window, *then) : nullptr;
+            second != first)
+            m_pending.watch(second, &QAbstractButton::clicked);
+        QPointer<QWidget> target = window;
         QTest::keyClick(window, key, modifiers);
-        if (modifiers & Qt::AltModifier)
-            QTest::qWait(130); // an access key clicks its button after a short animation
+        if (then && target)
+            QTest::keyClick(target, *then, modifiers);
+        m_pending.waitForAll();
+    }
+
+    // While a box is up: a late click, an accessibility press or a close, on any open window.
+    void sendLateCommand()
+    {
+        std::vector<QWidget *> open;
+        for (WindowKind kind : m_expected.open)
+            if (QWidget *window = m_shell->window(kind))
+                open.push_back(window);
+        if (open.empty())
+            return;
+        QWidget *window = open[std::size_t(below(int(open.size())))];
+        const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+        switch (below(3)) {
+        case 0:
+            m_log.push_back("   while the box is up: close " + window->objectName().toStdString());
+            window->close();
+            break;
+        default: {
+            QAbstractButton *button = buttons[below(int(buttons.size()))];
+            const bool accessible = below(2) == 0;
+            m_log.push_back(std::string("   while the box is up: ") +
+                            (accessible ? "press " : "late click ") +
+                            button->objectName().toStdString());
+            m_pending.watch(button, &QAbstractButton::clicked);
+            if (accessible)
+                QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+            else
+                button->animateClick();
+        }
+        }
     }
 
     Action pickAction()
@@ -113,18 +229,29 @@ private:
             actions = aboutActions(window);
         else
             actions = questionActions(qobject_cast<QuestionWindow *>(window));
-        // Access keys cost a pause each, so they come up less often than the mouse.
+        // An access key's click lands a moment after the key, so they come up less often
+        // than the mouse.
         std::vector<Action> mouse, keyboard;
         for (Action &action : actions)
-            (isKeyboard(action) ? keyboard : mouse).push_back(std::move(action));
-        std::vector<Action> &from = !keyboard.empty() && below(12) == 0 ? keyboard : mouse;
-        return from[std::size_t(below(int(from.size())))];
+            (action.keyboard ? keyboard : mouse).push_back(std::move(action));
+        std::vector<Action> &from = !keyboard.empty() && below(24) == 0 ? keyboard : mouse;
+        Action action = from[std::size_t(below(int(from.size())))];
+        if (action.raisesBox && below(8) == 0) {
+            // Something else arrives while this action's box is up; it must not run.
+            auto run = action.run;
+            action.run = [this, run] {
+                m_lateCommand = true;
+                run();
+                m_lateCommand = false;
+            };
+        }
+        return action;
     }
 
-    static bool isKeyboard(const Action &action)
+    // Any access key of the window, to follow a first one in quick succession.
+    Qt::Key anyAccessKey(std::initializer_list<Qt::Key> keys)
     {
-        const std::string name = action.name;
-        return name.find("Alt+") != std::string::npos || name.find("Del") != std::string::npos;
+        return *(keys.begin() + below(int(keys.size())));
     }
 
     std::vector<Action> startActions(QWidget *start)
@@ -134,58 +261,51 @@ private:
                               e.move(WindowKind::Start, WindowKind::Question1);
                               QTest::mouseClick(child(start, "Image5"), Qt::LeftButton);
                           }};
+        const auto second = [this] { return anyAccessKey({Qt::Key_X, Qt::Key_Question}); };
         // The logo comes up more often than the ways out, so walks get past the start page.
         return {
             logo,
             logo,
             logo,
-            {"start: Exit",
-             [=, this, &e] {
-                 e.end();
-                 click(start, "Command2");
-             }},
-            {"start: Alt+X",
-             [=, this, &e] {
-                 e.end();
-                 keys(start, Qt::Key_X, Qt::AltModifier);
-             }},
-            {"start: ?????",
+            {"start: Exit", [=, this, &e] { e.end(), click(start, "Command2"); }},
+            {"start: Alt+X", [=, this, &e] { e.end(), keys(start, Qt::Key_X, Qt::AltModifier); },
+             true},
+            {"start: Alt+X, another key",
+             [=, this, &e] { e.end(), keys(start, Qt::Key_X, Qt::AltModifier, second()); }, true},
+            {"start: ?????", [=, this, &e] { ++e.messages, click(start, "Command3"); }, false,
+             true},
+            {"start: Alt+?, another key",
              [=, this, &e] {
                  ++e.messages;
-                 click(start, "Command3");
-             }},
-            {"start: frame",
-             [=, this, &e] {
-                 e.close(WindowKind::Start);
-                 start->close();
-             }},
+                 keys(start, Qt::Key_Question, Qt::AltModifier, second());
+             },
+             true, true},
+            {"start: frame", [=, this, &e] { e.close(WindowKind::Start), start->close(); }},
         };
     }
 
     std::vector<Action> aboutActions(QWidget *about)
     {
         Expectation &e = m_expected;
+        const auto second = [this] { return anyAccessKey({Qt::Key_U, Qt::Key_I}); };
         return {
-            {"about: I've got it",
-             [=, this, &e] {
-                 e.close(WindowKind::About);
-                 click(about, "cmdOK");
-             }},
-            {"about: Useless",
-             [=, this, &e] {
-                 ++e.messages;
-                 click(about, "cmdSysInfo");
-             }},
-            {"about: Alt+U",
-             [=, this, &e] {
-                 ++e.messages;
-                 keys(about, Qt::Key_U, Qt::AltModifier);
-             }},
+            {"about: I've got it", [=, this, &e] { e.close(WindowKind::About), click(about, "cmdOK"); }},
+            {"about: Useless", [=, this, &e] { ++e.messages, click(about, "cmdSysInfo"); }, false,
+             true},
+            {"about: Alt+U", [=, this, &e] { ++e.messages, keys(about, Qt::Key_U, Qt::AltModifier); },
+             true, true},
+            {"about: Alt+U, another key",
+             [=, this, &e] { ++e.messages, keys(about, Qt::Key_U, Qt::AltModifier, second()); },
+             true, true},
             {"about: Alt+I",
+             [=, this, &e] { e.close(WindowKind::About), keys(about, Qt::Key_I, Qt::AltModifier); },
+             true},
+            {"about: Alt+I, another key",
              [=, this, &e] {
                  e.close(WindowKind::About);
-                 keys(about, Qt::Key_I, Qt::AltModifier);
-             }},
+                 keys(about, Qt::Key_I, Qt::AltModifier, second());
+             },
+             true},
             {"about: Esc",
              [=, this, &e] {
                  e.close(WindowKind::About);
@@ -200,11 +320,7 @@ private:
                  QTest::keyClick(about->focusWidget(), Qt::Key_Return);
              }},
             {"about: Tab", [=, this] { QTest::keyClick(about->focusWidget(), Qt::Key_Tab); }},
-            {"about: frame",
-             [=, this, &e] {
-                 e.close(WindowKind::About);
-                 about->close();
-             }},
+            {"about: frame", [=, this, &e] { e.close(WindowKind::About), about->close(); }},
         };
     }
 
@@ -213,8 +329,25 @@ private:
         Expectation &e = m_expected;
         const int k = window->number();
         const WindowKind self = questionWindow(k);
+        const WindowKind forward = questionWindow(k == questionCount ? 1 : k + 1);
         const bool solved = window->attempt().isSolved();
         const auto &choices = window->attempt().definition().choices;
+        const Qt::Key forwardKey = k == questionCount ? Qt::Key_R : Qt::Key_N;
+        const auto second = [this, forwardKey] {
+            return anyAccessKey({Qt::Key_G, Qt::Key_C, Qt::Key_X, forwardKey, Qt::Key_P});
+        };
+        const auto exit = [=, &e] {
+            if (k == questionCount)
+                e.end();
+            else
+                ++e.messages;
+        };
+        const auto previous = [=, &e] {
+            if (k == 1)
+                ++e.messages;
+            else
+                e.move(self, questionWindow(k - 1));
+        };
         std::vector<Action> actions = {
             {"question: answer",
              [=, this] {
@@ -226,55 +359,50 @@ private:
              [=, this] {
                  pickEntries(window, window->attempt(), window->attempt().definition().expected);
              }},
-            {"question: Grade",
-             [=, this, &e] {
-                 ++e.messages;
-                 click(window, "Command1");
-             }},
-            {"question: Alt+G",
-             [=, this, &e] {
-                 ++e.messages;
-                 keys(window, Qt::Key_G, Qt::AltModifier);
-             }},
+            {"question: Grade", [=, this, &e] { ++e.messages, click(window, "Command1"); }, false,
+             true},
+            {"question: Alt+G", [=, this, &e] { ++e.messages, keys(window, Qt::Key_G, Qt::AltModifier); },
+             true, true},
+            {"question: Alt+G, another key",
+             [=, this, &e] { ++e.messages, keys(window, Qt::Key_G, Qt::AltModifier, second()); },
+             true, true},
             {"question: Clear", [=, this] { click(window, "Command2"); }},
-            {"question: Alt+C", [=, this] { keys(window, Qt::Key_C, Qt::AltModifier); }},
-            {"question: Exit",
-             [=, this, &e] {
-                 if (k == questionCount)
-                     e.end();
-                 else
-                     ++e.messages;
-                 click(window, "Command3");
-             }},
+            {"question: Alt+C", [=, this] { keys(window, Qt::Key_C, Qt::AltModifier); }, true},
+            {"question: Exit", [=, this] { exit(), click(window, "Command3"); }, false,
+             k != questionCount},
+            {"question: Alt+X, another key",
+             [=, this] { exit(), keys(window, Qt::Key_X, Qt::AltModifier, second()); }, true,
+             k != questionCount},
             {"question: Next",
              [=, this, &e] {
                  if (solved)
-                     e.move(self, questionWindow(k == questionCount ? 1 : k + 1));
+                     e.move(self, forward);
                  click(window, "Command4");
              }},
             {"question: Alt+N/R",
              [=, this, &e] {
                  if (solved)
-                     e.move(self, questionWindow(k == questionCount ? 1 : k + 1));
-                 keys(window, k == questionCount ? Qt::Key_R : Qt::Key_N, Qt::AltModifier);
-             }},
-            {"question: Previous",
-             [=, this, &e] {
-                 if (k == 1)
-                     ++e.messages;
-                 else
-                     e.move(self, questionWindow(k - 1));
-                 click(window, "Command5");
-             }},
-            {"question: Alt+P",
-             [=, this, &e] {
-                 if (k == 1)
-                     ++e.messages;
-                 else
-                     e.move(self, questionWindow(k - 1));
-                 keys(window, Qt::Key_P, Qt::AltModifier);
-             }},
+                     e.move(self, forward);
+                 keys(window, forwardKey, Qt::AltModifier);
+             },
+             true},
+            {"question: Previous", [=, this] { previous(), click(window, "Command5"); }, false,
+             k == 1},
+            {"question: Alt+P", [=, this] { previous(), keys(window, Qt::Key_P, Qt::AltModifier); },
+             true, k == 1},
+            {"question: Alt+P, another key",
+             [=, this] { previous(), keys(window, Qt::Key_P, Qt::AltModifier, second()); }, true,
+             k == 1},
         };
+        if (solved) {
+            // The window has moved on by the time the second key's click lands.
+            actions.push_back({"question: Alt+N/R, another key",
+                               [=, this, &e] {
+                                   e.move(self, forward);
+                                   keys(window, forwardKey, Qt::AltModifier, second());
+                               },
+                               true});
+        }
         if (k == 1) {
             actions.push_back({"question 1: File/Exit", [=, this, &e] {
                                    e.end();
@@ -284,10 +412,12 @@ private:
                                    e.open.insert(WindowKind::About);
                                    window->findChild<QAction *>("mnuabout")->trigger();
                                }});
-            actions.push_back({"question 1: Del", [=, this, &e] {
+            actions.push_back({"question 1: Del",
+                               [=, this, &e] {
                                    e.open.insert(WindowKind::About);
                                    keys(window, Qt::Key_Delete, Qt::NoModifier);
-                               }});
+                               },
+                               true});
             actions.push_back({"question 1: frame", [=, this, &e] {
                                    e.close(self);
                                    window->close();
@@ -345,6 +475,8 @@ private:
     std::size_t m_boxesAtStart = 0;
     bool m_ended = false;
     std::vector<std::string> m_log;
+    bool m_lateCommand = false;
+    PendingClicks m_pending;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "UiTestSupport.h"
+#include "ui/AppIdentity.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -21,8 +22,7 @@ struct Fixture {
     {
         auto platform = std::make_unique<FakePlatform>();
         if (!command.empty())
-            platform->keys["SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"]["PATH"] = {
-                1, command + std::string(1, '\0')};
+            platform->values[{"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH"}] = command;
         fake = platform.get();
         shell = std::make_unique<AppShell>(std::move(platform));
     }
@@ -73,7 +73,7 @@ private slots:
         QTest::keyClick(start, Qt::Key_Question, Qt::AltModifier);
         QTRY_COMPARE(f.boxes.texts(), (QStringList{sorry, sorry}));
         QCOMPARE(f.shell->window(WindowKind::Start), start);
-        QCOMPARE(f.boxes.shown[0].caption, QString("Trivell"));
+        QCOMPARE(f.boxes.shown[0].caption, applicationTitle);
     }
 
     void logoStartsTheQuiz()
@@ -106,9 +106,9 @@ private slots:
     {
         Fixture f;
         QWidget *about = openAbout(*f.shell);
-        QCOMPARE(about->windowTitle(), QString("About Trivell"));
-        QCOMPARE(child<QLabel>(about, "lblTitle")->text(), QString("Trivell"));
-        QCOMPARE(child<QLabel>(about, "lblVersion")->text(), QString("Version 1.0.0"));
+        QCOMPARE(about->windowTitle(), "About " + applicationTitle);
+        QCOMPARE(child<QLabel>(about, "lblTitle")->text(), applicationTitle);
+        QCOMPARE(child<QLabel>(about, "lblVersion")->text(), "Version " + fromView(identity::version));
         QCOMPARE(QApplication::focusWidget(), child(about, "cmdOK"));
     }
 
@@ -144,7 +144,7 @@ private slots:
         child(about, "cmdSysInfo")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(f.boxes.texts(), QStringList{unavailable});
-        QCOMPARE(f.boxes.shown[0].caption, QString("Trivell"));
+        QCOMPARE(f.boxes.shown[0].caption, applicationTitle);
         QCOMPARE(f.shell->window(WindowKind::About), about);
 
         click(about, "cmdSysInfo");
@@ -156,7 +156,8 @@ private slots:
         Fixture f("C:\\tools\\msinfo32.exe");
         QWidget *about = openAbout(*f.shell);
         QTest::keyClick(about, Qt::Key_U, Qt::AltModifier);
-        QTRY_COMPARE(f.fake->started, std::vector<std::string>{"C:\\tools\\msinfo32.exe"});
+        QTRY_COMPARE(f.fake->started,
+                     (std::vector<sysinfo::Program>{{"C:\\tools\\msinfo32.exe", {}}}));
         QVERIFY(f.boxes.shown.empty());
         QCOMPARE(f.shell->window(WindowKind::About), about);
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/OrderingQuestion.h"
+#include "core/PickOrder.h"
 #include "ui/AppShell.h"
 
-#include "ui/AnswerListView.h"
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -76,9 +78,9 @@ inline void click(QWidget *window, const char *name)
 inline QStringList rows(QWidget *window)
 {
     QStringList all;
-    auto *list = child<AnswerListView>(window, "List1");
-    for (int i = 0; i < list->count(); ++i)
-        all << list->row(i);
+    const QAbstractItemModel *model = child<QListView>(window, "List1")->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        all << model->index(i, 0).data().toString();
     return all;
 }
 
@@ -87,15 +89,10 @@ inline void pickEntries(QWidget *window, const OrderingQuestion &attempt,
                         const std::vector<std::string> &entries)
 {
     const auto &choices = attempt.definition().choices;
-    for (const std::string &entry : entries) {
-        for (std::size_t i = 0; i < choices.size(); ++i) {
-            auto *button = child<QPushButton>(window, choices[i].controlName.c_str());
-            if (choices[i].entry == entry && button->isEnabled()) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                break;
-            }
-        }
-    }
+    const std::vector<std::size_t> picks = picksFor(attempt.definition(), entries).value();
+    for (std::size_t choice : picks)
+        QTest::mouseClick(child<QPushButton>(window, choices[choice].controlName.c_str()),
+                          Qt::LeftButton);
 }
 
 // Every answer button's enabled state, in choice order.

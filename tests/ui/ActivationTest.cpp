@@ -1,0 +1,100 @@
+// Which window is active, and which has the focus, after message boxes and windows come and go;
+// the headless platform has no window manager to hand either back.
+#include "UiTestSupport.h"
+
+#include "FakePlatform.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
+using namespace trivell;
+using namespace trivell::ui;
+using namespace trivell::ui::testing;
+
+class ActivationTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppShell> shell = nullptr;
+
+    QWidget *open(WindowKind kind)
+    {
+        shell->showWindow(kind);
+        QWidget *window = shell->window(kind);
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("window not active");
+        return window;
+    }
+
+private slots:
+    void init() { shell = std::make_unique<AppShell>(std::make_unique<sysinfo::testing::FakePlatform>()); }
+    void cleanup()
+    {
+        shell.reset();
+        settle();
+    }
+
+    // The box belongs to the About window even when another window is active as the command
+    // arrives, and the About window takes the keyboard again once the box is gone.
+    void aMessageBelongsToTheWindowThatRaisedIt()
+    {
+        QAccessible::setActive(true);
+        MessageBoxes boxes;
+        QWidget *about = open(WindowKind::About);
+        QWidget *q1 = open(WindowKind::Question1);
+        QWidget *owner = nullptr;
+        boxes.whileShown = [&](const QString &) {
+            owner = QApplication::activeModalWidget()->parentWidget();
+        };
+        QAccessible::queryAccessibleInterface(child(about, "cmdSysInfo"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(boxes.shown.size(), std::size_t(1));
+        QCOMPARE(owner, about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        QVERIFY(!shell->window(WindowKind::About));
+        QCOMPARE(shell->window(WindowKind::Question1), q1);
+    }
+
+    void afterABoxTheWindowTakesTheKeyboardItself()
+    {
+        MessageBoxes boxes;
+        QWidget *q2 = open(WindowKind::Question2);
+        click(q2, "Command1");
+        QCOMPARE(boxes.shown.size(), std::size_t(1));
+        QVERIFY(QTest::qWaitForWindowActive(q2));
+        QCOMPARE(QApplication::focusWidget(), child(q2, "Command1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        QTRY_COMPARE(boxes.shown.size(), std::size_t(2));
+    }
+
+    void afterTheAboutWindowClosesTheQuestionTakesTheKeyboard()
+    {
+        QWidget *q1 = open(WindowKind::Question1);
+        QWidget *about = open(WindowKind::About);
+        click(about, "cmdOK");
+        settle();
+        QVERIFY(QTest::qWaitForWindowActive(q1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QVERIFY(shell->window(WindowKind::About));
+    }
+
+    void aMinimisedAboutWindowComesBack()
+    {
+        QWidget *q1 = open(WindowKind::Question1);
+        QWidget *about = open(WindowKind::About);
+        about->showMinimized();
+        QTRY_VERIFY(about->isMinimized());
+        q1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(q1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCOMPARE(shell->window(WindowKind::About), about);
+        QTRY_VERIFY(!about->isMinimized());
+        QVERIFY(about->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(about));
+    }
+};
+
+QTEST_MAIN(ActivationTest)
+#include "ActivationTest.moc"

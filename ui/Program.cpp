@@ -1,0 +1,30 @@
+#include "ui/Program.h"
+
+#include "ui/AppIdentity.h"
+
+#include <QIcon>
+
+namespace trivell::ui {
+
+Program::Program(int argc, char *argv[])
+    : m_name(argc > 0 && argv[0] ? argv[0] : "trivell"), m_qtArguments{m_name.data(), nullptr},
+      m_application(m_qtArgumentCount, m_qtArguments)
+{
+    QApplication::setApplicationName(applicationTitle);
+    QApplication::setApplicationVersion(versionText());
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/trivell/app-icon-16.png"));
+    icon.addFile(QStringLiteral(":/trivell/app-icon-32.png"));
+    QApplication::setWindowIcon(icon);
+    QObject::connect(&m_shell, &AppShell::ended, &m_application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+}
+
+int Program::exec()
+{
+    m_shell.run();
+    return QApplication::exec();
+}
+
+} // namespace trivell::ui

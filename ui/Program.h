@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/AppShell.h"
+
+#include <QApplication>
+
+#include <string>
+
+namespace trivell::ui {
+
+// The running program: Qt's application object and the shell. The program takes no arguments,
+// so Qt is given the program's name alone and none of its own options (-reverse, -stylesheet,
+// -qwindowtitle, ...) can change it; the environment still chooses Qt's platform.
+class Program {
+public:
+    Program(int argc, char *argv[]);
+
+    // Shows the start page and runs until the program ends; the exit status.
+    int exec();
+
+private:
+    std::string m_name;
+    char *m_qtArguments[2];
+    int m_qtArgumentCount = 1;
+    QApplication m_application;
+    AppShell m_shell;
+};
+
+} // namespace trivell::ui
