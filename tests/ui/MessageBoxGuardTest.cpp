@@ -25,15 +25,6 @@ void solve(AppShell &shell, int k)
     pickEntries(window, window->attempt(), window->attempt().definition().expected);
 }
 
-QSet<WindowKind> openKinds(const AppShell &shell)
-{
-    QSet<WindowKind> open;
-    for (int k = 0; k <= int(WindowKind::About); ++k)
-        if (shell.window(WindowKind(k)))
-            open << WindowKind(k);
-    return open;
-}
-
 void press(QWidget *control)
 {
     QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(
@@ -100,7 +91,7 @@ private slots:
 
         QCOMPARE(boxes.shown.size(), std::size_t(1));
         QCOMPARE(shell.window(kind), window);
-        QCOMPARE(openKinds(shell), QSet<WindowKind>{kind});
+        QCOMPARE(openKinds(shell), QList<WindowKind>{kind});
         QCOMPARE(ended.count(), 0);
         if (questionNumber(kind) && !solved)
             QVERIFY(rows(window).isEmpty() || rows(window) == rowsBefore);
@@ -123,7 +114,7 @@ private slots:
         QTRY_COMPARE(boxes.texts(), QStringList{"Perfect"});
         QTest::qWait(boxUpMs);
         settle();
-        QCOMPARE(openKinds(shell), QSet<WindowKind>{WindowKind::Question1});
+        QCOMPARE(openKinds(shell), QList<WindowKind>{WindowKind::Question1});
         QCOMPARE(rows(q1).size(), qsizetype(question(1).expected.size())); // Clear was refused
     }
 
@@ -144,11 +135,11 @@ private slots:
         click(q1, "Command5"); // "This is the first question"
         settle();
         QCOMPARE(boxes.texts(), QStringList{"This is the first question"});
-        QCOMPARE(openKinds(shell), (QSet<WindowKind>{WindowKind::Question1, WindowKind::About}));
+        QCOMPARE(openKinds(shell), (QList<WindowKind>{WindowKind::Question1, WindowKind::About}));
         QCOMPARE(ended.count(), 0);
         q1->close(); // with no box up, the frame closes it as ever
         settle();
-        QCOMPARE(openKinds(shell), QSet<WindowKind>{WindowKind::About});
+        QCOMPARE(openKinds(shell), QList<WindowKind>{WindowKind::About});
     }
 
     // Next closes question 1; Grade's late click then lands on a window that is already gone.
@@ -166,7 +157,7 @@ private slots:
         QTest::qWait(boxUpMs);
         settle();
         QVERIFY(boxes.shown.empty());
-        QCOMPARE(openKinds(shell), QSet<WindowKind>{WindowKind::Question2});
+        QCOMPARE(openKinds(shell), QList<WindowKind>{WindowKind::Question2});
     }
 };
 

@@ -18,16 +18,6 @@ QuestionWindow *questionOpen(AppShell &shell, int number)
     return qobject_cast<QuestionWindow *>(shell.window(questionWindow(number)));
 }
 
-// The kinds that have a window open.
-QList<WindowKind> openKinds(const AppShell &shell)
-{
-    QList<WindowKind> open;
-    for (int k = 0; k <= int(WindowKind::About); ++k)
-        if (shell.window(WindowKind(k)))
-            open << WindowKind(k);
-    return open;
-}
-
 void solve(QuestionWindow *window)
 {
     pickEntries(window, window->attempt(), window->attempt().definition().expected);

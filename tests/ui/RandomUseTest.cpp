@@ -68,12 +68,7 @@ struct Action {
 // loses the focus to a box is released long before its click lands.
 class PendingClicks {
 public:
-    void watch(QAbstractButton *button, void (QAbstractButton::*landed)(bool))
-    {
-        if (button && button->isEnabled() && button->isVisible())
-            m_clicks.push_back({button, std::make_unique<QSignalSpy>(button, landed)});
-    }
-    void watch(QAbstractButton *button, void (QAbstractButton::*landed)())
+    template <class Signal> void watch(QAbstractButton *button, Signal landed)
     {
         if (button && button->isEnabled() && button->isVisible())
             m_clicks.push_back({button, std::make_unique<QSignalSpy>(button, landed)});

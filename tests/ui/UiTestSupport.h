@@ -104,6 +104,16 @@ inline std::vector<bool> enabledAnswers(QWidget *window, const OrderingQuestion 
     return enabled;
 }
 
+// The kinds that have a window open, in the order of the kinds.
+inline QList<WindowKind> openKinds(const AppShell &shell)
+{
+    QList<WindowKind> open;
+    for (int k = 0; k <= int(WindowKind::About); ++k)
+        if (shell.window(WindowKind(k)))
+            open << WindowKind(k);
+    return open;
+}
+
 // Processes events until deleted windows are gone.
 inline void settle()
 {
