@@ -13,7 +13,9 @@
 
 namespace trivell::bench {
 
-// Runs `then` once, as soon as `widget` has been painted for the first time.
+// Runs `then` once, as soon as `widget` has been painted for the first time. Its controls may
+// cover it whole, so a paint of any of them counts; the rest of that repaint is done by the
+// time `then` runs.
 inline void onFirstPaint(QWidget *widget, std::function<void()> then)
 {
     struct Watcher : QObject {
@@ -31,6 +33,8 @@ inline void onFirstPaint(QWidget *widget, std::function<void()> then)
     watcher->setParent(widget);
     watcher->then = std::move(then);
     widget->installEventFilter(watcher);
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        child->installEventFilter(watcher);
 }
 
 // The process's peak resident set, in KiB.

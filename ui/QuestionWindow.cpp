@@ -7,7 +7,6 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStringListModel>
 
 namespace trivell::ui {
@@ -20,8 +19,8 @@ QuestionWindow::QuestionWindow(const QuestionDefinition &question,
     setObjectName(QStringLiteral("Quest%1").arg(question.number));
     setFont(makeFont(layout.font));
 
-    QScrollArea *area = buildScrollingClient(layout);
-    QWidget *client = area->widget();
+    ScrollingClient *area = buildScrollingClient(layout);
+    QWidget *client = area->client();
     setCentralWidget(area);
 
     // The first question is a framed window with a menu and a taskbar entry; the others are

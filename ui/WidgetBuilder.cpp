@@ -2,11 +2,11 @@
 
 #include "ui/LineControl.h"
 #include "ui/PictureButton.h"
+#include "ui/ScrollingClient.h"
 
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStringListModel>
 
 namespace trivell::ui {
@@ -85,20 +85,13 @@ QSize clientSize(const WindowLayout &layout)
     return QSize(twipsToPixels(layout.clientWidth), twipsToPixels(layout.clientHeight));
 }
 
-QScrollArea *buildScrollingClient(const WindowLayout &layout)
+ScrollingClient *buildScrollingClient(const WindowLayout &layout)
 {
-    auto *area = new QScrollArea;
-    area->setObjectName(QStringLiteral("scroller"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    area->setWidgetResizable(false);
-    area->setFocusPolicy(Qt::NoFocus); // the controls take the focus, in their own order
     auto *client = new QWidget;
     client->setObjectName(QStringLiteral("client"));
     buildControls(client, layout);
     client->setFixedSize(clientSize(layout));
-    area->setWidget(client);
-    return area;
+    return new ScrollingClient(client);
 }
 
 void buildControls(QWidget *client, const WindowLayout &layout)

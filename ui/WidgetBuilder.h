@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ui/Layouts.h"
+#include "ui/ScrollingClient.h"
 
 #include <QFont>
 
-class QScrollArea;
 class QWidget;
 
 namespace trivell::ui {
@@ -15,10 +15,9 @@ QFont makeFont(const FontSpec &design);
 // focusable ones chained in the table's order. The client takes the layout's window font.
 void buildControls(QWidget *client, const WindowLayout &layout);
 
-// A scroll area around a client of the layout's size that holds every control: the controls keep
-// their fixed places, and where the screen is smaller than the design the window scrolls so that
-// every control can still be reached. The client is the area's widget().
-QScrollArea *buildScrollingClient(const WindowLayout &layout);
+// A client of the layout's size that holds every control, and scrolls where the window is too
+// small to show it whole.
+ScrollingClient *buildScrollingClient(const WindowLayout &layout);
 
 // The layout's client area in logical pixels.
 QSize clientSize(const WindowLayout &layout);

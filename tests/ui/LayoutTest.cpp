@@ -129,13 +129,16 @@ private slots:
             QVERIFY2(window->frameGeometry().width() <= screen.width() &&
                          window->frameGeometry().height() <= screen.height(),
                      qPrintable(name + " is larger than the screen"));
-            auto *scroller = child<QScrollArea>(window, "scroller");
+            // Where the window shows the client whole, there is nothing to scroll.
+            auto *scroller = window->findChild<QScrollArea *>("scroller");
             QWidget *client = child(window, "client");
+            QWidget *viewport = scroller ? scroller->viewport() : client->parentWidget();
             for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                scroller->ensureWidgetVisible(control, 0, 0);
+                if (scroller)
+                    scroller->ensureWidgetVisible(control, 0, 0);
                 const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
-                const QRect seen = scroller->viewport()->rect().translated(
-                    scroller->viewport()->mapTo(window, QPoint(0, 0)));
+                const QRect seen =
+                    viewport->rect().translated(viewport->mapTo(window, QPoint(0, 0)));
                 // As much of it as the screen can hold: wholly, unless it is wider or taller.
                 const QSize shown = seen.intersected(place).size();
                 QVERIFY2(shown == place.size().boundedTo(seen.size()),

@@ -1,0 +1,35 @@
+#include "ui/ScrollingClient.h"
+
+#include <QScrollArea>
+
+namespace trivell::ui {
+
+ScrollingClient::ScrollingClient(QWidget *client, QWidget *parent)
+    : QWidget(parent), m_client(client)
+{
+    m_client->setParent(this);
+    m_client->move(0, 0);
+}
+
+void ScrollingClient::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const bool fits = width() >= m_client->width() && height() >= m_client->height();
+    if (!m_area && !fits) {
+        // Moving the client takes the focus from it; the control that had it keeps it.
+        QWidget *focus = m_client->focusWidget();
+        m_area = new QScrollArea(this);
+        m_area->setObjectName(QStringLiteral("scroller"));
+        m_area->setFrameShape(QFrame::NoFrame);
+        m_area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_area->setFocusPolicy(Qt::NoFocus); // the controls take the focus, in their own order
+        m_area->setWidget(m_client);
+        m_area->show();
+        if (focus)
+            focus->setFocus();
+    }
+    if (m_area)
+        m_area->setGeometry(rect());
+}
+
+} // namespace trivell::ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QScrollArea;
+
+namespace trivell::ui {
+
+// Holds a window's client at its design size, at the top left. Controls keep their fixed places
+// whatever the window's size; where the window is too small to show the client whole (a small
+// screen, a large scale factor), the client moves into a scroll area so that every control can
+// still be reached. Windows that fit never pay for the scroll area.
+class ScrollingClient : public QWidget {
+    Q_OBJECT
+public:
+    ScrollingClient(QWidget *client, QWidget *parent = nullptr);
+
+    QWidget *client() const { return m_client; }
+    QScrollArea *scrollArea() const { return m_area; } // none while the client fits
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *m_client;
+    QScrollArea *m_area = nullptr; // a child, made the first time the client does not fit
+};
+
+} // namespace trivell::ui
