@@ -1,4 +1,4 @@
-#include "ui/Program.h"
+#include "ui/qt/Program.h"
 
 int main(int argc, char *argv[])
 {

@@ -6,8 +6,8 @@
 
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
-#include "ui/AppShell.h"
-#include "ui/QuestionWindow.h"
+#include "ui/qt/AppShell.h"
+#include "ui/qt/QuestionWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // From exec to the first painted start page, through the program's own shell.
 #include "BenchSupport.h"
 
-#include "ui/AppShell.h"
+#include "ui/qt/AppShell.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // screen at each stop: scripts/screenshots.sh runs it under Xvfb with a window manager.
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
-#include "ui/AppShell.h"
-#include "ui/QuestionWindow.h"
+#include "ui/qt/AppShell.h"
+#include "ui/qt/QuestionWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

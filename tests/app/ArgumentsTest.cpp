@@ -1,6 +1,6 @@
 // The program takes no command-line arguments: Qt's own options, given to the program, change
 // nothing. Runs the program's own entry, then looks at its start page.
-#include "ui/Program.h"
+#include "ui/qt/Program.h"
 
 #include <QStyle>
 #include <QTemporaryFile>

@@ -2,8 +2,8 @@
 #include "UiTestSupport.h"
 
 #include "core/Catalogue.h"
-#include "ui/AppIdentity.h"
-#include "ui/LineControl.h"
+#include "ui/qt/AppIdentity.h"
+#include "ui/qt/LineControl.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>

@@ -4,7 +4,7 @@
 
 #include "FakePlatform.h"
 #include "core/Catalogue.h"
-#include "ui/QuestionWindow.h"
+#include "ui/qt/QuestionWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,8 +1,8 @@
 #include "UiTestSupport.h"
-#include "ui/AppIdentity.h"
+#include "ui/qt/AppIdentity.h"
 
 #include "core/Catalogue.h"
-#include "ui/QuestionWindow.h"
+#include "ui/qt/QuestionWindow.h"
 
 #include <QLabel>
 #include <QPointer>

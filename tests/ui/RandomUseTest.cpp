@@ -7,7 +7,7 @@
 #include "UiTestSupport.h"
 
 #include "core/Catalogue.h"
-#include "ui/QuestionWindow.h"
+#include "ui/qt/QuestionWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #include "FakePlatform.h"
 #include "UiTestSupport.h"
-#include "ui/AppIdentity.h"
+#include "ui/qt/AppIdentity.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 
 #include "core/OrderingQuestion.h"
 #include "core/PickOrder.h"
-#include "ui/AppShell.h"
+#include "ui/qt/AppShell.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "ui/Layouts.h"
+#include "ui/design/Layouts.h"
 
 #include "core/Catalogue.h"
-#include "ui/AppIdentity.h"
+#include "trivell/Identity.h"
 
 #include <array>
 
-namespace trivell::ui {
+namespace trivell::design {
 namespace {
 
 // The column of answer buttons on each question: where the first stands, the distance from one
@@ -55,58 +55,80 @@ const std::array<std::optional<DescriptionColumn>, questionCount> descriptionCol
     std::nullopt,
 }};
 
-QString text(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
+constexpr Colour black{0, 0, 0};
+
+using K = ControlKind;
+using R = ControlRole;
 
 } // namespace
 
+const ControlLayout *WindowLayout::find(ControlRole role) const
+{
+    for (const ControlLayout &control : controls)
+        if (control.role == role)
+            return &control;
+    return nullptr;
+}
+
 WindowLayout questionLayout(const QuestionDefinition &question)
 {
+    const bool first = question.number == 1;
     const bool last = question.number == questionCount;
-    WindowLayout layout{10560, 9075, arial825, {}};
+    // The first question is a framed window with a menu and a taskbar entry; the others are
+    // bare screens with neither.
+    WindowLayout layout{"Quest" + std::to_string(question.number),
+                        first ? "First question" : "",
+                        first ? Frame::Sizable : Frame::Borderless,
+                        true,
+                        first,
+                        Background::ButtonFace,
+                        10560,
+                        9075,
+                        arial825,
+                        {},
+                        {}};
+    if (first) {
+        layout.menu = {
+            {"&File", "mnufile", "E&xit", "mnuexit", MenuRole::FileExit, false},
+            {"&Info", "mnuinfo", "&About", "mnuabout", MenuRole::About, true},
+        };
+    }
     auto &controls = layout.controls;
-    using K = ControlKind;
 
     // Grade comes first in the tab order, so it has the focus when the window opens.
     controls = {
-        {K::Button, "Command1", "&Grade", {120, 6840, 2055, 735}, arial12},
-        {K::Button, "Command2", "&Clear", {2760, 6840, 2055, 735}, arial12},
-        {K::Button, "Command3", "E&xit", {5400, 6840, 2055, 735}, arial12},
-        {K::Button,
-         "Command4",
-         last ? "&Restart " : "&Next Question",
-         {120, 8040, 2055, 735},
+        {K::Button, R::Grade, "Command1", "&Grade", {120, 6840, 2055, 735}, arial12},
+        {K::Button, R::Clear, "Command2", "&Clear", {2760, 6840, 2055, 735}, arial12},
+        {K::Button, R::Exit, "Command3", "E&xit", {5400, 6840, 2055, 735}, arial12},
+        {K::Button, R::Forward, "Command4", last ? "&Restart " : "&Next Question",
+         {120, 8040, 2055, 735}, arial12},
+        {K::Button, R::Previous, "Command5", "&Previous Question", {5400, 8040, 2055, 735},
          arial12},
-        {K::Button, "Command5", "&Previous Question", {5400, 8040, 2055, 735}, arial12},
     };
 
     const AnswerColumn &answers = answerColumns.at(std::size_t(question.number - 1));
     int top = answers.firstTop;
-    for (const Choice &choice : question.choices) {
+    for (std::size_t i = 0; i < question.choices.size(); ++i) {
+        const Choice &choice = question.choices[i];
         FontSpec font = arial12;
         for (const FontException &exception : answers.fontExceptions)
             if (choice.controlName == exception.button)
                 font = exception.font;
-        controls.push_back({K::Button,
-                            text(choice.controlName),
-                            text(choice.caption),
-                            {answerLeft, top, answerWidth, answers.height},
-                            font});
+        ControlLayout button{K::Button, R::Answer, choice.controlName, choice.caption,
+                             {answerLeft, top, answerWidth, answers.height}, font};
+        button.choice = i;
+        controls.push_back(button);
         top += answers.step;
     }
 
-    controls.push_back({K::List, "List1", {}, {2760, 1920, 4695, 3840}, arial12});
+    controls.push_back({K::List, R::List, "List1", {}, {2760, 1920, 4695, 3840}, arial12});
     controls.push_back(
-        {K::Label, "Label1", text(question.prompt), {120, 120, 10215, 1575}, arial12});
+        {K::Label, R::None, "Label1", question.prompt, {120, 120, 10215, 1575}, arial12});
 
     if (const auto &column = descriptionColumns.at(std::size_t(question.number - 1))) {
         int row = 0;
         for (const std::string &description : question.descriptions) {
-            controls.push_back({K::Label,
-                                QStringLiteral("Label%1").arg(row + 2),
-                                text(description),
+            controls.push_back({K::Label, R::None, "Label" + std::to_string(row + 2), description,
                                 {descriptionLeft, descriptionFirstTop + row * column->step,
                                  column->width, column->height},
                                 column->font});
@@ -118,90 +140,79 @@ WindowLayout questionLayout(const QuestionDefinition &question)
 
 const WindowLayout &startLayout()
 {
-    using K = ControlKind;
-    static const WindowLayout layout{
-        10290,
-        8370,
-        arial825,
-        {
-            {K::Button, "Command2", "E&xit", {3120, 5760, 1935, 735}, arial12},
-            {K::Button, "Command3", "&?????", {5880, 5760, 1935, 735}, arial12},
-            {K::Logo, "Image5", ":/trivell/logo.png", {360, 5760, 1890, 720}, arial825},
-            {K::Label,
-             "Label1",
+    static const WindowLayout layout = [] {
+        WindowLayout start{"Startpage", "Startpage", Frame::Sizable, true, true,
+                           Background::MenuBar, 10290, 8370, arial825, {}, {}};
+        ControlLayout logo{K::Logo, R::Logo, "Image5", {}, {360, 5760, 1890, 720}, arial825};
+        logo.picture = Asset::Logo;
+        start.controls = {
+            {K::Button, R::StartExit, "Command2", "E&xit", {3120, 5760, 1935, 735}, arial12},
+            {K::Button, R::Unassigned, "Command3", "&?????", {5880, 5760, 1935, 735}, arial12},
+            logo,
+            {K::Label, R::None, "Label1",
              "Welcome to the testprogram that will help you pass the certifications exams.",
-             {480, 360, 9135, 735},
-             arial12},
-            {K::Label,
-             "Label2",
+             {480, 360, 9135, 735}, arial12},
+            {K::Label, R::None, "Label2",
              "How it works it easy. Simple follow the text in top of each question.",
-             {480, 1320, 9135, 735},
-             arial12},
-            {K::Label,
-             "Label3",
-             "Then click the \"Grade\" button.",
-             {480, 2520, 9135, 735},
-             arial12},
-            {K::Label,
-             "Label4",
+             {480, 1320, 9135, 735}, arial12},
+            {K::Label, R::None, "Label3", "Then click the \"Grade\" button.",
+             {480, 2520, 9135, 735}, arial12},
+            {K::Label, R::None, "Label4",
              "If succeed. The take \"Next Question\". Else, retake the question.",
-             {480, 3600, 9135, 735},
-             arial12},
-            {K::Label,
-             "Label5",
-             "Simply click on the Korvex logo and start your training.",
-             {480, 4680, 9135, 735},
-             arial12},
-        },
-    };
+             {480, 3600, 9135, 735}, arial12},
+            {K::Label, R::None, "Label5", "Simply click on the Korvex logo and start your training.",
+             {480, 4680, 9135, 735}, arial12},
+        };
+        return start;
+    }();
     return layout;
 }
 
 const WindowLayout &aboutLayout()
 {
-    using K = ControlKind;
-    constexpr QRgb black = qRgb(0, 0, 0);
-    // Texts the window computes when it is created stay empty here.
-    static const WindowLayout layout{
-        5730,
-        3555,
-        arial825,
-        {
-            {K::Button, "cmdOK", "&I've got it", {4245, 2625, 1260, 345}, msSansSerif825},
-            {K::Button, "cmdSysInfo", "&Useless", {4260, 3075, 1245, 345}, msSansSerif825},
-            {K::Icon, "picIcon", ":/trivell/about-icon.png", {240, 240, 540, 540}, arial825},
-            {K::Label, "lblTitle", {}, {1050, 240, 3885, 480}, arial825, black},
-            {K::Label, "lblVersion", {}, {1050, 780, 3885, 225}, arial825},
-            {K::Label,
-             "lblDescription",
-             "Made for " + fromView(identity::maker),
-             {1050, 1125, 3885, 1170},
-             arial825,
+    // The caption and the texts the window computes when it is created stay empty here.
+    static const WindowLayout layout = [] {
+        WindowLayout about{"frmAbout", "", Frame::FixedDialog, false, false,
+                           Background::ButtonFace, 5730, 3555, arial825, {}, {}};
+        const std::string maker(identity::maker), author(identity::author),
+            email(identity::email), homepage(identity::homepage);
+        ControlLayout icon{K::Icon, R::AboutIcon, "picIcon", {}, {240, 240, 540, 540}, arial825};
+        icon.picture = Asset::AboutIcon;
+        // An etched separator: a grey line with a white one just below it.
+        ControlLayout grey{K::Line, R::None, "Line1", {}, {90, 2445, 5654 - 90, 15}, arial825,
+                           Colour{128, 128, 128}, 1};
+        ControlLayout white{K::Line, R::None, "Line1", {}, {105, 2460, 5654 - 105, 30}, arial825,
+                            Colour{255, 255, 255}, 0};
+        about.controls = {
+            {K::Button, R::Ok, "cmdOK", "&I've got it", {4245, 2625, 1260, 345}, msSansSerif825},
+            {K::Button, R::SysInfo, "cmdSysInfo", "&Useless", {4260, 3075, 1245, 345},
+             msSansSerif825},
+            icon,
+            {K::Label, R::Title, "lblTitle", {}, {1050, 240, 3885, 480}, arial825, black},
+            {K::Label, R::Version, "lblVersion", {}, {1050, 780, 3885, 225}, arial825},
+            {K::Label, R::None, "lblDescription", "Made for " + maker, {1050, 1125, 3885, 1170},
+             arial825, black},
+            grey,
+            white,
+            {K::Label, R::None, "lblDisclaimer", "Programmed by: " + author,
+             {255, 2625, 3870, 225}, arial825, black},
+            {K::Label, R::None, "Label1", "E-mail: " + email, {240, 2880, 3870, 225}, arial825,
              black},
-            // An etched separator: a grey line with a white one just below it.
-            {K::Line, "Line1", {}, {90, 2445, 5654 - 90, 15}, arial825, qRgb(128, 128, 128), 1},
-            {K::Line, "Line1", {}, {105, 2460, 5654 - 105, 30}, arial825, qRgb(255, 255, 255), 0},
-            {K::Label,
-             "lblDisclaimer",
-             "Programmed by: " + fromView(identity::author),
-             {255, 2625, 3870, 225},
-             arial825,
-             black},
-            {K::Label,
-             "Label1",
-             "E-mail: " + fromView(identity::email),
-             {240, 2880, 3870, 225},
-             arial825,
-             black},
-            {K::Label,
-             "Label2",
-             "Homepage " + fromView(identity::homepage),
-             {240, 3120, 3870, 225},
-             arial825,
-             black},
-        },
-    };
+            {K::Label, R::None, "Label2", "Homepage " + homepage, {240, 3120, 3870, 225},
+             arial825, black},
+        };
+        return about;
+    }();
     return layout;
 }
 
-} // namespace trivell::ui
+WindowLayout layoutOf(WindowKind kind)
+{
+    if (kind == WindowKind::Start)
+        return startLayout();
+    if (kind == WindowKind::About)
+        return aboutLayout();
+    return questionLayout(question(*questionNumber(kind)));
+}
+
+} // namespace trivell::design

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "core/QuestionDefinition.h"
-#include "ui/Twips.h"
+#include "core/WindowKind.h"
+#include "ui/design/Twips.h"
 
-#include <QRgb>
-#include <QString>
-
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
-namespace trivell::ui {
+// The windows' designs, for every face alike: frames, captions, fonts, colours, and every
+// control with its place, text and role, in tab order.
+namespace trivell::design {
 
 struct FontSpec {
     const char *family;
@@ -21,39 +23,106 @@ inline constexpr FontSpec arial975{"Arial", 9.75};
 inline constexpr FontSpec arial825{"Arial", 8.25};
 inline constexpr FontSpec msSansSerif825{"MS Sans Serif", 8.25};
 
+struct Colour {
+    std::uint8_t red, green, blue;
+    bool operator==(const Colour &) const = default;
+};
+
+// The pictures the program carries (ui/assets/).
+enum class Asset { None, Logo, AboutIcon };
+
 enum class ControlKind {
     Label,  // plain text that wraps inside its box
     Button, // push button; "&" marks the access key
     List,   // single-column list
-    Logo,   // picture that reports clicks; text is its resource
-    Icon,   // picture in a sunken frame; text is its resource
+    Logo,   // picture that reports clicks
+    Icon,   // picture in a sunken frame
     Line,   // straight line, as thick as the box is high
+};
+
+// What a control is for: what using it does, or what the window puts in it.
+enum class ControlRole {
+    None,       // shows its design text only
+    Answer,     // question: picks the choice `choice`
+    Grade,      // question: Command1
+    Clear,      // question: Command2
+    Exit,       // question: Command3
+    Forward,    // question: Command4, Next Question or Restart
+    Previous,   // question: Command5
+    List,       // question: the answer list
+    Logo,       // start page: starts the quiz
+    StartExit,  // start page: ends the program
+    Unassigned, // start page: the button of no use
+    Ok,         // About: closes the window
+    SysInfo,    // About: starts the System Information tool
+    Title,      // About: the application title
+    Version,    // About: "Version 1.0.0"
+    AboutIcon,  // About: the picture beside the title
 };
 
 struct ControlLayout {
     ControlKind kind;
-    QString name;
-    QString text;
+    ControlRole role;
+    std::string name;
+    std::string text;
     TwipsRect rect;
     FontSpec font;
-    std::optional<QRgb> color = std::nullopt; // text colour of a label, colour of a line
-    int arrayIndex = -1;                      // place in a control array, such as Line1
+    std::optional<Colour> colour = std::nullopt; // text colour of a label, colour of a line
+    int arrayIndex = -1;                         // place in a control array, such as Line1
+    std::size_t choice = 0;                      // for an answer button
+    Asset picture = Asset::None;                 // for a logo or an icon
 };
 
-// A window's design: client area, the window font, and every control in tab order.
+enum class Frame {
+    Sizable,     // resizable frame with a title bar
+    Borderless,  // no title bar, no border
+    FixedDialog, // fixed dialog frame with a title bar and a close box only
+};
+
+// The window's background: the system's colour for menu bars, or for dialogs and buttons.
+enum class Background { ButtonFace, MenuBar };
+
+enum class MenuRole { FileExit, About };
+
+struct MenuItem {
+    const char *menu;     // "&File"
+    const char *menuName; // mnufile
+    const char *text;     // "E&xit"
+    const char *name;     // mnuexit
+    MenuRole role;
+    bool deleteKey; // Del is its shortcut
+};
+
+// A window's design: its frame, the client area in twips, the window font, and every control
+// in tab order.
 struct WindowLayout {
-    int clientWidth; // twips
+    std::string name; // Startpage, Quest1 ... Quest7, frmAbout
+    std::string caption;
+    Frame frame;
+    bool maximized;
+    bool taskbarEntry;
+    Background background;
+    int clientWidth;
     int clientHeight;
     FontSpec font;
     std::vector<ControlLayout> controls;
+    std::vector<MenuItem> menu;
+
+    // The control of that role (the first, for answers), or nullptr.
+    const ControlLayout *find(ControlRole role) const;
 };
 
 WindowLayout questionLayout(const QuestionDefinition &question);
 const WindowLayout &startLayout();
 const WindowLayout &aboutLayout();
+// The design of any kind of window.
+WindowLayout layoutOf(WindowKind kind);
 
 // Where the About window's client area stands on the screen, in twips.
 inline constexpr int aboutScreenLeft = 2340;
 inline constexpr int aboutScreenTop = 1935;
 
-} // namespace trivell::ui
+// The accessible name of the start page's logo.
+inline constexpr const char *logoName = "Korvex logo";
+
+} // namespace trivell::design

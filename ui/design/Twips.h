@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QRect>
+namespace trivell::design {
 
-namespace trivell::ui {
+// Layouts are measured in twips, 1/1440 inch: 15 to a pixel at 96 dots per inch.
+inline constexpr int twipsPerInch = 1440;
+inline constexpr int standardDpi = 96;
 
-// Layouts are measured in twips, 1/1440 inch: 15 to a logical pixel at 96 dots per inch. Qt
-// scales logical pixels to the screen, so this is the one conversion the program needs.
-inline constexpr int twipsPerPixel = 15;
-
-constexpr int twipsToPixels(int twips)
+// Twips to pixels at a window's dots per inch, to the nearest pixel.
+constexpr int twipsToPixels(int twips, int dpi = standardDpi)
 {
-    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+    return (twips * dpi + twipsPerInch / 2) / twipsPerInch;
 }
 
 struct TwipsRect {
@@ -20,10 +19,4 @@ struct TwipsRect {
     int height = 0;
 };
 
-inline QRect toPixels(const TwipsRect &r)
-{
-    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
-                 twipsToPixels(r.height));
-}
-
-} // namespace trivell::ui
+} // namespace trivell::design

@@ -1,8 +1,9 @@
-#include "ui/AboutWindow.h"
+#include "ui/qt/AboutWindow.h"
 
-#include "ui/AppIdentity.h"
-#include "ui/Layouts.h"
-#include "ui/WidgetBuilder.h"
+#include "ui/design/AppTexts.h"
+#include "ui/design/Layouts.h"
+#include "ui/qt/AppIdentity.h"
+#include "ui/qt/WidgetBuilder.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,27 +12,29 @@ namespace trivell::ui {
 
 AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmAbout"));
+    using design::ControlRole;
+    const design::WindowLayout &layout = design::aboutLayout();
+    setObjectName(qText(layout.name));
     // A fixed dialog frame with a close box only. A dialog without an owner window would get a
     // taskbar entry of its own; a tool window does not.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    buildControls(this, aboutLayout());
-    const QSize size = clientSize(aboutLayout());
+    const BuiltControls controls = buildControls(this, layout);
+    const QSize size = clientSize(layout);
     setFixedSize(size);
     // The client area, not the frame, stands at the fixed place on the screen.
-    setGeometry(QRect(QPoint(twipsToPixels(aboutScreenLeft), twipsToPixels(aboutScreenTop)), size));
+    setGeometry(QRect(QPoint(design::twipsToPixels(design::aboutScreenLeft),
+                             design::twipsToPixels(design::aboutScreenTop)),
+                      size));
 
-    setWindowTitle(QStringLiteral("About ") + applicationTitle);
-    findChild<QLabel *>(QStringLiteral("lblVersion"))
-        ->setText(QStringLiteral("Version ") + versionText());
-    findChild<QLabel *>(QStringLiteral("lblTitle"))->setText(applicationTitle);
-
-    findChild<QLabel *>(QStringLiteral("picIcon"))->setAccessibleName(applicationTitle);
+    setWindowTitle(qText(design::aboutCaption()));
+    controls.get<QLabel>(ControlRole::Version)->setText(qText(design::aboutVersion()));
+    controls.get<QLabel>(ControlRole::Title)->setText(applicationTitle);
+    controls.get<QLabel>(ControlRole::AboutIcon)->setAccessibleName(applicationTitle);
 
     // Enter presses "I've got it" unless another button has the focus.
-    auto *ok = findChild<QPushButton *>(QStringLiteral("cmdOK"));
-    auto *sysInfo = findChild<QPushButton *>(QStringLiteral("cmdSysInfo"));
+    auto *ok = controls.get<QPushButton>(ControlRole::Ok);
+    auto *sysInfo = controls.get<QPushButton>(ControlRole::SysInfo);
     ok->setAutoDefault(true);
     ok->setDefault(true);
     sysInfo->setAutoDefault(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trivell/Identity.h"
+#include "ui/design/AppTexts.h"
 
 #include <QString>
 
@@ -12,16 +13,11 @@ inline QString fromView(std::string_view text)
 }
 
 // The caption of every message box, and the About window's title.
-inline const QString applicationTitle = fromView(identity::title);
-inline const char *const applicationId = identity::applicationId.data();
+inline const QString applicationTitle = QString::fromStdString(design::applicationTitle());
 
-// "1.0.0": each number in decimal, without leading zeros.
 inline QString versionText()
 {
-    return QStringLiteral("%1.%2.%3")
-        .arg(identity::versionMajor)
-        .arg(identity::versionMinor)
-        .arg(identity::versionRevision);
+    return QString::fromStdString(design::versionText());
 }
 
 } // namespace trivell::ui

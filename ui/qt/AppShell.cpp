@@ -1,11 +1,11 @@
-#include "ui/AppShell.h"
+#include "ui/qt/AppShell.h"
 
 #include "core/Catalogue.h"
 #include "sysinfo/SystemInfoLauncher.h"
-#include "ui/AboutWindow.h"
-#include "ui/AppIdentity.h"
-#include "ui/QuestionWindow.h"
-#include "ui/StartWindow.h"
+#include "ui/qt/AboutWindow.h"
+#include "ui/qt/AppIdentity.h"
+#include "ui/qt/QuestionWindow.h"
+#include "ui/qt/StartWindow.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "ui/LineControl.h"
+#include "ui/qt/LineControl.h"
 
 #include <QPainter>
 

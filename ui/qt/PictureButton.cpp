@@ -1,4 +1,4 @@
-#include "ui/PictureButton.h"
+#include "ui/qt/PictureButton.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,6 +1,7 @@
-#include "ui/Program.h"
+#include "ui/qt/Program.h"
 
-#include "ui/AppIdentity.h"
+#include "trivell/Identity.h"
+#include "ui/qt/AppIdentity.h"
 
 #include <QIcon>
 
@@ -12,7 +13,8 @@ Program::Program(int argc, char *argv[])
 {
     QApplication::setApplicationName(applicationTitle);
     QApplication::setApplicationVersion(versionText());
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(identity::applicationId.data(),
+                                                          qsizetype(identity::applicationId.size())));
     QIcon icon;
     icon.addFile(QStringLiteral(":/trivell/app-icon-16.png"));
     icon.addFile(QStringLiteral(":/trivell/app-icon-32.png"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/AppShell.h"
+#include "ui/qt/AppShell.h"
 
 #include <QApplication>
 

@@ -1,7 +1,8 @@
-#include "ui/QuestionWindow.h"
+#include "ui/qt/QuestionWindow.h"
 
-#include "ui/Layouts.h"
-#include "ui/WidgetBuilder.h"
+#include "ui/design/Layouts.h"
+#include "ui/design/Mirror.h"
+#include "ui/qt/WidgetBuilder.h"
 
 #include <QCloseEvent>
 #include <QListView>
@@ -15,50 +16,43 @@ QuestionWindow::QuestionWindow(const QuestionDefinition &question,
                                OrderingQuestion::MessageSink showMessage, QWidget *parent)
     : QMainWindow(parent), m_attempt(question), m_showMessage(std::move(showMessage))
 {
-    const WindowLayout layout = questionLayout(question);
-    setObjectName(QStringLiteral("Quest%1").arg(question.number));
+    using design::ControlRole;
+    const design::WindowLayout layout = design::questionLayout(question);
+    setObjectName(qText(layout.name));
     setFont(makeFont(layout.font));
 
-    ScrollingClient *area = buildScrollingClient(layout);
-    QWidget *client = area->client();
-    setCentralWidget(area);
+    BuiltControls controls;
+    setCentralWidget(buildScrollingClient(layout, controls));
 
-    // The first question is a framed window with a menu and a taskbar entry; the others are
-    // bare screens with neither.
     QSize size = clientSize(layout);
-    if (question.number == 1) {
-        setWindowTitle(QStringLiteral("First question"));
-        buildMenu();
+    if (layout.frame == design::Frame::Sizable) {
+        setWindowTitle(qText(layout.caption));
+        buildMenu(layout.menu);
         size.rheight() += menuBar()->sizeHint().height();
     } else {
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     }
     resize(size);
 
-    m_list = client->findChild<QListView *>(QStringLiteral("List1"));
+    m_list = controls.get<QListView>(ControlRole::List);
     m_rows = qobject_cast<QStringListModel *>(m_list->model());
-    for (std::size_t i = 0; i < question.choices.size(); ++i) {
-        auto *button = client->findChild<QPushButton *>(
-            QString::fromStdString(question.choices[i].controlName));
-        connect(button, &QPushButton::clicked, this, [this, i] { emit answerClicked(i); });
-        m_answerButtons.push_back(button);
-    }
+    m_answerButtons = controls.answers;
+    for (std::size_t i = 0; i < m_answerButtons.size(); ++i)
+        connect(m_answerButtons[i], &QPushButton::clicked, this, [this, i] { emit answerClicked(i); });
 
-    auto command = [client](const char *name) {
-        return client->findChild<QPushButton *>(QString::fromLatin1(name));
+    auto button = [&](ControlRole role) { return controls.get<QPushButton>(role); };
+    connect(button(ControlRole::Grade), &QPushButton::clicked, this, &QuestionWindow::gradeClicked);
+    connect(button(ControlRole::Clear), &QPushButton::clicked, this, &QuestionWindow::clearClicked);
+    const std::pair<ControlRole, QuestionCommand> navigation[] = {
+        {ControlRole::Exit, QuestionCommand::Exit},
+        {ControlRole::Forward, QuestionCommand::Forward},
+        {ControlRole::Previous, QuestionCommand::Previous},
     };
-    connect(command("Command1"), &QPushButton::clicked, this, &QuestionWindow::gradeClicked);
-    connect(command("Command2"), &QPushButton::clicked, this, &QuestionWindow::clearClicked);
-    const std::pair<const char *, QuestionCommand> navigation[] = {
-        {"Command3", QuestionCommand::Exit},
-        {"Command4", QuestionCommand::Forward},
-        {"Command5", QuestionCommand::Previous},
-    };
-    for (const auto &[name, cmd] : navigation)
-        connect(command(name), &QPushButton::clicked, this,
+    for (const auto &[role, cmd] : navigation)
+        connect(button(role), &QPushButton::clicked, this,
                 [this, cmd = cmd] { emit navigationRequested(cmd); });
 
-    command("Command1")->setFocus();
+    button(ControlRole::Grade)->setFocus();
 }
 
 void QuestionWindow::pick(std::size_t choice)
@@ -79,37 +73,38 @@ void QuestionWindow::clear()
     mirrorAttempt();
 }
 
-void QuestionWindow::buildMenu()
+void QuestionWindow::buildMenu(const std::vector<design::MenuItem> &items)
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnufile"));
-    QAction *exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("mnuexit"));
-    connect(exit, &QAction::triggered, this,
-            [this] { emit navigationRequested(QuestionCommand::FileExit); });
-
-    QMenu *info = menuBar()->addMenu(QStringLiteral("&Info"));
-    info->setObjectName(QStringLiteral("mnuinfo"));
-    QAction *about = info->addAction(QStringLiteral("&About"));
-    about->setObjectName(QStringLiteral("mnuabout"));
-    about->setShortcut(QKeySequence(Qt::Key_Delete));
-    connect(about, &QAction::triggered, this,
-            [this] { emit navigationRequested(QuestionCommand::About); });
+    for (const design::MenuItem &item : items) {
+        QMenu *menu = menuBar()->findChild<QMenu *>(QString::fromLatin1(item.menuName));
+        if (!menu) {
+            menu = menuBar()->addMenu(QString::fromLatin1(item.menu));
+            menu->setObjectName(QString::fromLatin1(item.menuName));
+        }
+        QAction *action = menu->addAction(QString::fromLatin1(item.text));
+        action->setObjectName(QString::fromLatin1(item.name));
+        if (item.deleteKey)
+            action->setShortcut(QKeySequence(Qt::Key_Delete));
+        const QuestionCommand command = item.role == design::MenuRole::FileExit
+                                            ? QuestionCommand::FileExit
+                                            : QuestionCommand::About;
+        connect(action, &QAction::triggered, this,
+                [this, command] { emit navigationRequested(command); });
+    }
 }
 
 void QuestionWindow::mirrorAttempt()
 {
-    // Rows are only ever appended or all removed, so the list is emptied only when the attempt
-    // has fewer rows than it, and otherwise just gains the new rows.
-    const AnswerList &rows = m_attempt.answers();
-    if (std::size_t(m_rows->rowCount()) > rows.size())
+    const design::Mirror change = design::mirror(m_attempt, std::size_t(m_rows->rowCount()));
+    if (change.emptyList)
         m_rows->setStringList({});
-    for (int row = m_rows->rowCount(); std::size_t(row) < rows.size(); ++row) {
+    for (const std::string &text : change.append) {
+        const int row = m_rows->rowCount();
         m_rows->insertRows(row, 1);
-        m_rows->setData(m_rows->index(row), QString::fromStdString(rows[std::size_t(row)]));
+        m_rows->setData(m_rows->index(row), qText(text));
     }
     for (std::size_t i = 0; i < m_answerButtons.size(); ++i)
-        m_answerButtons[i]->setEnabled(m_attempt.isAvailable(i));
+        m_answerButtons[i]->setEnabled(change.answerEnabled[i]);
 }
 
 void QuestionWindow::closeEvent(QCloseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "core/OrderingQuestion.h"
 #include "core/QuizFlow.h"
+#include "ui/design/Layouts.h"
 
 #include <QMainWindow>
 
@@ -40,7 +41,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildMenu();
+    void buildMenu(const std::vector<design::MenuItem> &items);
     void mirrorAttempt();
 
     OrderingQuestion m_attempt;

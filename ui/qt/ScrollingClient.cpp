@@ -1,4 +1,4 @@
-#include "ui/ScrollingClient.h"
+#include "ui/qt/ScrollingClient.h"
 
 #include <QScrollArea>
 

@@ -1,8 +1,8 @@
-#include "ui/StartWindow.h"
+#include "ui/qt/StartWindow.h"
 
-#include "ui/Layouts.h"
-#include "ui/PictureButton.h"
-#include "ui/WidgetBuilder.h"
+#include "ui/design/Layouts.h"
+#include "ui/qt/PictureButton.h"
+#include "ui/qt/WidgetBuilder.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,12 +13,15 @@ namespace trivell::ui {
 
 StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Startpage"));
-    setWindowTitle(QStringLiteral("Startpage"));
+    using design::ControlRole;
+    const design::WindowLayout &layout = design::startLayout();
+    setObjectName(qText(layout.name));
+    setWindowTitle(qText(layout.caption));
+    BuiltControls controls;
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(buildScrollingClient(startLayout()));
-    resize(clientSize(startLayout()));
+    frame->addWidget(buildScrollingClient(layout, controls));
+    resize(clientSize(layout));
 
     // The page takes the colour of the system's menu bar; its labels keep their own colours.
     QPalette palette = this->palette();
@@ -26,13 +29,13 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    auto *logo = findChild<PictureButton *>(QStringLiteral("Image5"));
-    logo->setAccessibleName(QStringLiteral("Korvex logo"));
+    auto *logo = controls.get<PictureButton>(ControlRole::Logo);
+    logo->setAccessibleName(QString::fromLatin1(design::logoName));
     logo->setAccessibleDescription(QStringLiteral("Starts the training"));
     connect(logo, &PictureButton::clicked, this, &StartWindow::logoClicked);
-    auto *exit = findChild<QPushButton *>(QStringLiteral("Command2"));
+    auto *exit = controls.get<QPushButton>(ControlRole::StartExit);
     connect(exit, &QPushButton::clicked, this, &StartWindow::exitClicked);
-    connect(findChild<QPushButton *>(QStringLiteral("Command3")), &QPushButton::clicked, this,
+    connect(controls.get<QPushButton>(ControlRole::Unassigned), &QPushButton::clicked, this,
             &StartWindow::unassignedClicked);
     exit->setFocus();
 }

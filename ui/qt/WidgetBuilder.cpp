@@ -1,8 +1,8 @@
-#include "ui/WidgetBuilder.h"
+#include "ui/qt/WidgetBuilder.h"
 
-#include "ui/LineControl.h"
-#include "ui/PictureButton.h"
-#include "ui/ScrollingClient.h"
+#include "ui/qt/LineControl.h"
+#include "ui/qt/PictureButton.h"
+#include "ui/qt/ScrollingClient.h"
 
 #include <QLabel>
 #include <QListView>
@@ -12,24 +12,46 @@
 namespace trivell::ui {
 namespace {
 
+using design::ControlKind;
+using design::ControlLayout;
+using design::WindowLayout;
+
+QString resourceOf(design::Asset picture)
+{
+    switch (picture) {
+    case design::Asset::Logo:
+        return QStringLiteral(":/trivell/logo.png");
+    case design::Asset::AboutIcon:
+        return QStringLiteral(":/trivell/about-icon.png");
+    case design::Asset::None:
+        break;
+    }
+    return {};
+}
+
+QColor qColour(const design::Colour &colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
 QWidget *createControl(const ControlLayout &control, QWidget *client)
 {
     switch (control.kind) {
     case ControlKind::Label: {
-        auto *label = new QLabel(control.text, client);
+        auto *label = new QLabel(qText(control.text), client);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (control.color) {
+        if (control.colour) {
             QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, QColor(*control.color));
+            palette.setColor(QPalette::WindowText, qColour(*control.colour));
             label->setPalette(palette);
         }
         return label;
     }
     case ControlKind::Button: {
         // Enter presses the focused button, as Space does, on every window.
-        auto *button = new QPushButton(control.text, client);
+        auto *button = new QPushButton(qText(control.text), client);
         button->setAutoDefault(true);
         return button;
     }
@@ -45,24 +67,36 @@ QWidget *createControl(const ControlLayout &control, QWidget *client)
         return list;
     }
     case ControlKind::Logo:
-        return new PictureButton(QPixmap(control.text), client);
+        return new PictureButton(QPixmap(resourceOf(control.picture)), client);
     case ControlKind::Icon: {
         auto *icon = new QLabel(client);
-        icon->setPixmap(QPixmap(control.text));
+        icon->setPixmap(QPixmap(resourceOf(control.picture)));
         icon->setAlignment(Qt::AlignCenter);
         icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         icon->setLineWidth(2);
         return icon;
     }
     case ControlKind::Line:
-        return new LineControl(QColor(control.color.value_or(qRgb(0, 0, 0))), client);
+        return new LineControl(qColour(control.colour.value_or(design::Colour{0, 0, 0})), client);
     }
     return nullptr;
 }
 
 } // namespace
 
-QFont makeFont(const FontSpec &design)
+QString qText(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QRect toPixels(const design::TwipsRect &r)
+{
+    using design::twipsToPixels;
+    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
+                 twipsToPixels(r.height));
+}
+
+QFont makeFont(const design::FontSpec &design)
 {
     // The classic dialog face, where it is missing: its successor, then an Arial-metric face.
     static const bool substituted = [] {
@@ -82,26 +116,32 @@ QFont makeFont(const FontSpec &design)
 
 QSize clientSize(const WindowLayout &layout)
 {
-    return QSize(twipsToPixels(layout.clientWidth), twipsToPixels(layout.clientHeight));
+    return QSize(design::twipsToPixels(layout.clientWidth),
+                 design::twipsToPixels(layout.clientHeight));
 }
 
-ScrollingClient *buildScrollingClient(const WindowLayout &layout)
+ScrollingClient *buildScrollingClient(const WindowLayout &layout, BuiltControls &built)
 {
     auto *client = new QWidget;
     client->setObjectName(QStringLiteral("client"));
-    buildControls(client, layout);
+    built = buildControls(client, layout);
     client->setFixedSize(clientSize(layout));
     return new ScrollingClient(client);
 }
 
-void buildControls(QWidget *client, const WindowLayout &layout)
+BuiltControls buildControls(QWidget *client, const WindowLayout &layout)
 {
     client->setFont(makeFont(layout.font));
+    BuiltControls built;
 
     QWidget *previous = nullptr;
     for (const ControlLayout &control : layout.controls) {
         QWidget *widget = createControl(control, client);
-        widget->setObjectName(control.name);
+        widget->setObjectName(qText(control.name));
+        if (control.role == design::ControlRole::Answer)
+            built.answers.push_back(qobject_cast<QPushButton *>(widget));
+        else if (control.role != design::ControlRole::None)
+            built.byRole.emplace(control.role, widget);
         if (control.arrayIndex >= 0)
             widget->setProperty("index", control.arrayIndex);
         widget->setGeometry(toPixels(control.rect));
@@ -112,6 +152,7 @@ void buildControls(QWidget *client, const WindowLayout &layout)
             previous = widget;
         }
     }
+    return built;
 }
 
 } // namespace trivell::ui

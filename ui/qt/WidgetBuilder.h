@@ -1,25 +1,44 @@
 #pragma once
 
-#include "ui/Layouts.h"
-#include "ui/ScrollingClient.h"
+#include "ui/design/Layouts.h"
+#include "ui/qt/ScrollingClient.h"
 
 #include <QFont>
+#include <QRect>
 
+#include <map>
+#include <vector>
+
+class QPushButton;
 class QWidget;
 
 namespace trivell::ui {
 
-QFont makeFont(const FontSpec &design);
+QFont makeFont(const design::FontSpec &font);
+QRect toPixels(const design::TwipsRect &rect); // logical pixels; Qt scales them to the screen
+QString qText(const std::string &text);
+
+// The controls built from a layout, by what they are for.
+struct BuiltControls {
+    std::map<design::ControlRole, QWidget *> byRole; // the first control of each role
+    std::vector<QPushButton *> answers;              // answer buttons, in choice order
+
+    template <class T> T *get(design::ControlRole role) const
+    {
+        auto it = byRole.find(role);
+        return it == byRole.end() ? nullptr : qobject_cast<T *>(it->second);
+    }
+};
 
 // Builds every control of a layout on `client`, each named, placed and given its font, with the
 // focusable ones chained in the table's order. The client takes the layout's window font.
-void buildControls(QWidget *client, const WindowLayout &layout);
+BuiltControls buildControls(QWidget *client, const design::WindowLayout &layout);
 
 // A client of the layout's size that holds every control, and scrolls where the window is too
 // small to show it whole.
-ScrollingClient *buildScrollingClient(const WindowLayout &layout);
+ScrollingClient *buildScrollingClient(const design::WindowLayout &layout, BuiltControls &built);
 
 // The layout's client area in logical pixels.
-QSize clientSize(const WindowLayout &layout);
+QSize clientSize(const design::WindowLayout &layout);
 
 } // namespace trivell::ui

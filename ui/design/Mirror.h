@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/OrderingQuestion.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace trivell::design {
+
+// What a question window changes so that it shows its attempt: rows are only ever appended or
+// all removed, so the list is emptied only when it shows more rows than the attempt has, and
+// otherwise just gains the new rows.
+struct Mirror {
+    bool emptyList = false;
+    std::vector<std::string> append;
+    std::vector<bool> answerEnabled; // one per choice
+};
+
+Mirror mirror(const OrderingQuestion &attempt, std::size_t rowsShown);
+
+} // namespace trivell::design
