@@ -13,7 +13,7 @@ test:
 	scripts/install-deps.sh test
 	cmake --preset test
 	cmake --build --preset test
-	ctest --preset test
+	ctest --preset test --parallel $(shell nproc)
 	scripts/windows-tests.sh
 
 # The Windows build of the launcher and its tests, run under Wine.

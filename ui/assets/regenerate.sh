@@ -28,3 +28,7 @@ sixteen "$work/app-icon-16.png" app-icon-16.png
 convert "$work/app-icon-mono-32.png" -alpha off -threshold 50% -type Bilevel -define png:bit-depth=1 \
     app-icon-32-mono.png
 convert app-icon-32-mono.png app-icon-32.png app-icon-16.png app-icon.ico
+
+# The Windows face draws bitmaps and icons from its resources.
+convert logo.png -type TrueColor BMP3:logo.bmp
+convert about-icon.png about-icon.ico

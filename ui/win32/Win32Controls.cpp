@@ -1,0 +1,101 @@
+#include "ui/win32/Win32Controls.h"
+
+#include "ui/win32/Resources.h"
+
+namespace trivell::win32 {
+namespace {
+
+using design::ControlKind;
+
+DWORD styleOf(const design::ControlLayout &control)
+{
+    const DWORD visible = WS_CHILD | WS_VISIBLE;
+    switch (control.kind) {
+    case ControlKind::Label:
+        return visible | SS_LEFT | SS_NOPREFIX;
+    case ControlKind::Button:
+        return visible | WS_TABSTOP |
+               (control.role == design::ControlRole::Ok ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    case ControlKind::List:
+        return visible | WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY;
+    case ControlKind::Logo:
+        return visible | WS_TABSTOP | BS_OWNERDRAW;
+    case ControlKind::Icon:
+        return visible | SS_ICON | SS_CENTERIMAGE | SS_SUNKEN;
+    case ControlKind::Line:
+        return visible | SS_LEFT;
+    }
+    return visible;
+}
+
+const char *classOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Button:
+    case ControlKind::Logo:
+        return "BUTTON";
+    case ControlKind::List:
+        return "LISTBOX";
+    default:
+        return "STATIC";
+    }
+}
+
+} // namespace
+
+FontSet::~FontSet()
+{
+    for (auto &[spec, font] : m_fonts)
+        ::DeleteObject(font);
+}
+
+HFONT FontSet::font(const design::FontSpec &spec)
+{
+    const auto key = std::make_pair(std::string(spec.family), spec.pointSize);
+    if (auto it = m_fonts.find(key); it != m_fonts.end())
+        return it->second;
+    // A negative height asks for the em size: points at this many dots per inch. Where the face
+    // is missing, the font mapper picks the nearest Swiss (sans-serif) one.
+    const int height = -int(spec.pointSize * m_dpi / 72.0 + 0.5);
+    HFONT font = ::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                               VARIABLE_PITCH | FF_SWISS, spec.family);
+    m_fonts.emplace(key, font);
+    return font;
+}
+
+RECT toPixels(const design::TwipsRect &r, int dpi)
+{
+    using design::twipsToPixels;
+    const int left = twipsToPixels(r.left, dpi), top = twipsToPixels(r.top, dpi);
+    return {left, top, left + twipsToPixels(r.width, dpi), top + twipsToPixels(r.height, dpi)};
+}
+
+std::vector<BuiltControl> buildControls(HWND parent, const design::WindowLayout &layout, int dpi,
+                                        FontSet &fonts, int firstId)
+{
+    HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    std::vector<BuiltControl> built;
+    int id = firstId;
+    for (const design::ControlLayout &control : layout.controls) {
+        const RECT r = toPixels(control.rect, dpi);
+        const std::string text =
+            control.kind == ControlKind::Logo ? std::string(design::logoName) : control.text;
+        HWND hwnd = ::CreateWindowExA(
+            0, classOf(control.kind), text.c_str(), styleOf(control), r.left, r.top,
+            r.right - r.left, r.bottom - r.top, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        ::SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.font(control.font)),
+                       FALSE);
+        if (control.kind == ControlKind::Icon) {
+            HICON icon = static_cast<HICON>(::LoadImageA(
+                instance, MAKEINTRESOURCEA(TRIVELL_ICON_ABOUT), IMAGE_ICON, 32, 32, 0));
+            ::SendMessageA(hwnd, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+            ::MoveWindow(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+        }
+        built.push_back({&control, hwnd, id++});
+    }
+    return built;
+}
+
+} // namespace trivell::win32

@@ -1,0 +1,253 @@
+#include "ui/win32/Win32Shell.h"
+
+#include "sysinfo/SystemInfoLauncher.h"
+#include "ui/design/AppTexts.h"
+
+namespace trivell::win32 {
+namespace {
+
+using design::ControlRole;
+
+int screenDpi()
+{
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : design::standardDpi;
+}
+
+HWND makeOwner()
+{
+    WNDCLASSA c{};
+    c.lpfnWndProc = DefWindowProcA;
+    c.hInstance = ::GetModuleHandleA(nullptr);
+    c.lpszClassName = "TrivellOwner";
+    ::RegisterClassA(&c);
+    return ::CreateWindowExA(0, c.lpszClassName, "", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr,
+                             c.hInstance, nullptr);
+}
+
+} // namespace
+
+Win32Shell::Win32Shell(std::unique_ptr<sysinfo::PlatformServices> platform)
+    : m_platform(std::move(platform)), m_owner(makeOwner()), m_dpi(screenDpi())
+{
+    // Del is the shortcut of Info/About, the second item of question 1's menu.
+    ACCEL about{FVIRTKEY, VK_DELETE, WORD(Win32Window::firstMenuId + 1)};
+    m_accelerators = ::CreateAcceleratorTableA(&about, 1);
+    m_presenter = [](HWND owner, const std::string &text) {
+        ::MessageBoxA(owner, text.c_str(), design::applicationTitle().c_str(), MB_OK);
+    };
+}
+
+Win32Shell::~Win32Shell()
+{
+    for (auto &window : m_windows)
+        window.reset();
+    m_closed.clear();
+    ::DestroyAcceleratorTable(m_accelerators);
+    ::DestroyWindow(m_owner);
+}
+
+void Win32Shell::run()
+{
+    showWindow(WindowKind::Start);
+}
+
+int Win32Shell::exec()
+{
+    MSG message;
+    while (!m_ended && ::GetMessageA(&message, nullptr, 0, 0) > 0)
+        process(message);
+    return 0;
+}
+
+void Win32Shell::process(MSG &message)
+{
+    HWND root = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    Win32Window *window = windowOf(root);
+    const bool handled =
+        window && ((window->kind() == WindowKind::Question1 &&
+                    ::TranslateAcceleratorA(root, m_accelerators, &message)) ||
+                   ::IsDialogMessageA(root, &message));
+    if (!handled) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+    disposeClosed();
+}
+
+void Win32Shell::disposeClosed()
+{
+    // Never while a handler is running: its window must outlive it.
+    if (!m_messageShown && !m_commandSource)
+        m_closed.clear();
+}
+
+Win32Window *Win32Shell::windowOf(HWND hwnd) const
+{
+    for (const auto &window : m_windows)
+        if (window && window->hwnd() == hwnd)
+            return window.get();
+    return nullptr;
+}
+
+Win32Window *Win32Shell::window(WindowKind kind) const
+{
+    return m_windows[std::size_t(kind)].get();
+}
+
+void Win32Shell::showWindow(WindowKind kind)
+{
+    auto &slot = m_windows[std::size_t(kind)];
+    if (!slot) {
+        slot = std::make_unique<Win32Window>(*this, kind, m_owner, m_dpi);
+        slot->show();
+    } else {
+        slot->bringToFront();
+    }
+}
+
+void Win32Shell::closeWindow(WindowKind kind)
+{
+    if (auto &slot = m_windows[std::size_t(kind)]) {
+        slot->hide();
+        m_closed.push_back(std::move(slot));
+    }
+    endIfNoWindowIsLeft();
+    // The window that is left takes the keyboard, even without a window manager.
+    for (const auto &window : m_windows) {
+        if (window && window->kind() != WindowKind::About) {
+            window->bringToFront();
+            return;
+        }
+    }
+    if (Win32Window *about = window(WindowKind::About))
+        about->bringToFront();
+}
+
+void Win32Shell::endProgram()
+{
+    for (auto &window : m_windows) {
+        if (window) {
+            window->hide();
+            m_closed.push_back(std::move(window));
+        }
+    }
+    endIfNoWindowIsLeft();
+}
+
+void Win32Shell::endIfNoWindowIsLeft()
+{
+    for (const auto &window : m_windows)
+        if (window)
+            return;
+    if (!m_ended) {
+        m_ended = true;
+        ::PostQuitMessage(0);
+    }
+}
+
+void Win32Shell::showMessage(const std::string &text)
+{
+    Win32Window *owner = m_commandSource;
+    HWND ownerHwnd = owner ? owner->hwnd() : ::GetActiveWindow();
+    // MessageBoxA disables only its owner; every other window of the program waits too.
+    std::vector<HWND> disabled;
+    for (const auto &window : m_windows) {
+        if (window && window->hwnd() != ownerHwnd && ::IsWindowEnabled(window->hwnd())) {
+            ::EnableWindow(window->hwnd(), FALSE);
+            disabled.push_back(window->hwnd());
+        }
+    }
+    m_messageShown = true;
+    m_presenter(ownerHwnd, text);
+    m_messageShown = false;
+    for (HWND hwnd : disabled)
+        ::EnableWindow(hwnd, TRUE);
+    if (owner && windowOf(owner->hwnd()))
+        owner->bringToFront();
+}
+
+const OrderingQuestion *Win32Shell::attempt(int questionNumber) const
+{
+    const Win32Window *question = window(questionWindow(questionNumber));
+    return question ? question->attempt() : nullptr;
+}
+
+bool Win32Shell::admits(const Win32Window &source) const
+{
+    return !m_messageShown && !m_commandSource && windowOf(source.hwnd()) == &source;
+}
+
+template <class Command> void Win32Shell::run(Win32Window &source, Command command)
+{
+    if (!admits(source))
+        return;
+    m_commandSource = &source;
+    command();
+    m_commandSource = nullptr;
+}
+
+void Win32Shell::command(Win32Window &source, ControlRole role, std::size_t choice)
+{
+    const auto number = questionNumber(source.kind());
+    run(source, [&] {
+        switch (role) {
+        case ControlRole::Answer:
+            source.pick(choice);
+            break;
+        case ControlRole::Grade:
+            source.grade([this](const std::string &text) { showMessage(text); });
+            break;
+        case ControlRole::Clear:
+            source.clear();
+            break;
+        case ControlRole::Exit:
+            m_flow.questionCommand(*number, QuestionCommand::Exit);
+            break;
+        case ControlRole::Forward:
+            m_flow.questionCommand(*number, QuestionCommand::Forward);
+            break;
+        case ControlRole::Previous:
+            m_flow.questionCommand(*number, QuestionCommand::Previous);
+            break;
+        case ControlRole::Logo:
+            m_flow.startQuiz();
+            break;
+        case ControlRole::StartExit:
+            m_flow.endProgram();
+            break;
+        case ControlRole::Unassigned:
+            m_flow.unassignedButton();
+            break;
+        case ControlRole::Ok:
+            m_flow.closeAbout();
+            break;
+        case ControlRole::SysInfo:
+            sysinfo::SystemInfoLauncher(*m_platform,
+                                        [this](const std::string &text) { showMessage(text); })
+                .StartSysInfo();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void Win32Shell::menuCommand(Win32Window &source, design::MenuRole role)
+{
+    const auto number = questionNumber(source.kind());
+    run(source, [&] {
+        m_flow.questionCommand(*number, role == design::MenuRole::FileExit
+                                            ? QuestionCommand::FileExit
+                                            : QuestionCommand::About);
+    });
+}
+
+void Win32Shell::closeRequested(Win32Window &source)
+{
+    run(source, [&] { closeWindow(source.kind()); });
+}
+
+} // namespace trivell::win32
