@@ -1,0 +1,297 @@
+// The Win32 face, driven through its windows' own messages under Wine: the window table, the
+// layouts against the designs, the keyboard, message boxes and the end of the program.
+#include "Win32TestSupport.h"
+
+#include "core/Catalogue.h"
+#include "core/PickOrder.h"
+#include "ui/design/AppTexts.h"
+#include "ui/win32/Win32Controls.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace trivell::win32 {
+namespace {
+
+using testing::MessageBoxes;
+using testing::Program;
+using testing::textOf;
+
+int screenDpi()
+{
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+void solve(Program &program, WindowKind kind)
+{
+    const QuestionDefinition &q = question(*questionNumber(kind));
+    for (std::size_t choice : solvingPicks(q))
+        program.click(kind, q.choices[choice].controlName.c_str());
+}
+
+// Handles what a message box's own loop would while the box is up.
+void dispatchWhileUp()
+{
+    MSG message;
+    for (int round = 0; round < 5; ++round) {
+        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageA(&message);
+        }
+        ::Sleep(5);
+    }
+}
+
+TEST(Win32Face, StartPageLeadsIntoTheQuizByTheLogoOnly)
+{
+    Program program;
+    program.shell.run();
+    program.pump();
+    EXPECT_EQ(::GetFocus(), program.control(WindowKind::Start, "Command2"));
+    program.key(VK_TAB);
+    EXPECT_EQ(::GetFocus(), program.control(WindowKind::Start, "Command3"));
+    program.key(VK_TAB);
+    EXPECT_EQ(::GetFocus(), program.control(WindowKind::Start, "Image5"));
+    EXPECT_EQ(textOf(::GetFocus()), design::logoName) << "the logo's accessible name";
+    program.key(VK_RETURN);
+    EXPECT_EQ(program.openKinds(), std::vector<WindowKind>{WindowKind::Question1});
+    EXPECT_EQ(::GetFocus(), program.control(WindowKind::Question1, "Command1"));
+}
+
+TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
+{
+    Program program;
+    const int dpi = screenDpi();
+    std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::About};
+    for (int k = 1; k <= questionCount; ++k)
+        kinds.push_back(questionWindow(k));
+    for (WindowKind kind : kinds) {
+        Win32Window &window = program.open(kind);
+        const design::WindowLayout &layout = window.layout();
+        SCOPED_TRACE(layout.name);
+        for (const BuiltControl &control : window.controls()) {
+            SCOPED_TRACE(control.design->name);
+            RECT r;
+            ::GetWindowRect(control.hwnd, &r);
+            ::MapWindowPoints(HWND_DESKTOP, window.hwnd(), reinterpret_cast<POINT *>(&r), 2);
+            const RECT expected = toPixels(control.design->rect, dpi);
+            EXPECT_EQ(r.left, expected.left);
+            EXPECT_EQ(r.top, expected.top);
+            EXPECT_EQ(r.right, expected.right);
+            EXPECT_EQ(r.bottom, expected.bottom);
+            if (control.design->kind == design::ControlKind::Button ||
+                (control.design->kind == design::ControlKind::Label &&
+                 control.design->role == design::ControlRole::None))
+                EXPECT_EQ(textOf(control.hwnd), control.design->text);
+            const auto kind = control.design->kind;
+            if (kind == design::ControlKind::Icon || kind == design::ControlKind::Line ||
+                kind == design::ControlKind::Logo)
+                continue; // pictures and lines show no text
+            LOGFONTA font{};
+            ::GetObjectA(reinterpret_cast<HFONT>(::SendMessageA(control.hwnd, WM_GETFONT, 0, 0)),
+                         sizeof font, &font);
+            EXPECT_STREQ(font.lfFaceName, control.design->font.family);
+            EXPECT_EQ(font.lfHeight, -std::lround(control.design->font.pointSize * dpi / 72.0));
+        }
+        const LONG style = ::GetWindowLongA(window.hwnd(), GWL_STYLE);
+        switch (layout.frame) {
+        case design::Frame::Sizable:
+            EXPECT_TRUE(style & WS_THICKFRAME);
+            EXPECT_TRUE(::IsZoomed(window.hwnd()));
+            EXPECT_EQ(textOf(window.hwnd()), layout.caption);
+            EXPECT_EQ(::GetWindow(window.hwnd(), GW_OWNER), nullptr) << "a taskbar entry";
+            break;
+        case design::Frame::Borderless:
+            EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME));
+            EXPECT_NE(::GetWindow(window.hwnd(), GW_OWNER), nullptr) << "no taskbar entry";
+            break;
+        case design::Frame::FixedDialog: {
+            EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+            EXPECT_TRUE(style & WS_SYSMENU);
+            EXPECT_EQ(textOf(window.hwnd()), design::aboutCaption());
+            POINT corner{0, 0};
+            ::ClientToScreen(window.hwnd(), &corner);
+            EXPECT_EQ(corner.x, design::twipsToPixels(design::aboutScreenLeft, dpi));
+            EXPECT_EQ(corner.y, design::twipsToPixels(design::aboutScreenTop, dpi));
+            EXPECT_EQ(textOf(window.control(design::ControlRole::Version)),
+                      design::aboutVersion());
+            EXPECT_EQ(textOf(window.control(design::ControlRole::Title)),
+                      design::applicationTitle());
+            break;
+        }
+        }
+        program.shell.closeWindow(kind);
+        program.pump();
+    }
+}
+
+TEST(Win32Face, TypicalPassOnQuestionFour)
+{
+    Program program;
+    MessageBoxes boxes;
+    Win32Window &q4 = program.open(WindowKind::Question4);
+    const char *order[] = {"Command6", "Command10", "Command9", "Command8"};
+    for (const char *name : order) {
+        program.click(WindowKind::Question4, name);
+        EXPECT_FALSE(::IsWindowEnabled(program.control(WindowKind::Question4, name))) << name;
+    }
+    const std::vector<std::string> rows = {"Blue", "Red", "White", "Yellow"};
+    EXPECT_EQ(program.rows(WindowKind::Question4), rows);
+    boxes.whileShown = [&](const MessageBoxes::Shown &) {
+        EXPECT_EQ(program.rows(WindowKind::Question4), rows);
+    };
+    program.click(WindowKind::Question4, "Command1");
+    ASSERT_EQ(boxes.texts(), std::vector<std::string>{"Yes!"});
+    EXPECT_EQ(boxes.shown[0].caption, design::applicationTitle());
+    EXPECT_EQ(boxes.shown[0].owner, q4.hwnd());
+    EXPECT_FALSE(boxes.shown[0].hasIcon);
+    EXPECT_EQ(program.rows(WindowKind::Question4), rows);
+    for (const char *name : order)
+        EXPECT_TRUE(::IsWindowEnabled(program.control(WindowKind::Question4, name))) << name;
+
+    program.click(WindowKind::Question4, "Command4");
+    EXPECT_EQ(program.openKinds(), std::vector<WindowKind>{WindowKind::Question5});
+}
+
+// MessageBoxA's loop still dispatches posted and sent messages: none of them may run a
+// command or close a window while the box is up.
+TEST(Win32Face, NothingRunsWhileAMessageBoxIsUp)
+{
+    Program program;
+    MessageBoxes boxes;
+    program.open(WindowKind::About);
+    Win32Window &q1 = program.open(WindowKind::Question1);
+    solve(program, WindowKind::Question1);
+    boxes.whileShown = [&](const MessageBoxes::Shown &) {
+        ::PostMessageA(program.control(WindowKind::Question1, "Command4"), BM_CLICK, 0, 0);
+        ::PostMessageA(program.control(WindowKind::Question1, "Command2"), BM_CLICK, 0, 0);
+        ::PostMessageA(q1.hwnd(), WM_CLOSE, 0, 0);
+        ::SendMessageA(program.shell.window(WindowKind::About)->hwnd(), WM_CLOSE, 0, 0);
+        ::SendMessageA(q1.hwnd(), WM_COMMAND, Win32Window::firstMenuId, 0); // File/Exit
+        dispatchWhileUp();
+        EXPECT_FALSE(::IsWindowEnabled(program.shell.window(WindowKind::About)->hwnd()))
+            << "every window of the program waits for the box";
+    };
+    program.click(WindowKind::Question1, "Command1");
+    program.pump();
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Perfect"});
+    EXPECT_EQ(program.openKinds(),
+              (std::vector<WindowKind>{WindowKind::Question1, WindowKind::About}));
+    EXPECT_EQ(program.rows(WindowKind::Question1).size(), question(1).expected.size());
+    EXPECT_FALSE(program.shell.hasEnded());
+    EXPECT_TRUE(::IsWindowEnabled(program.shell.window(WindowKind::About)->hwnd()));
+}
+
+TEST(Win32Face, AMessageBelongsToTheWindowThatRaisedIt)
+{
+    Program program;
+    MessageBoxes boxes;
+    Win32Window &about = program.open(WindowKind::About);
+    program.open(WindowKind::Question1);
+    program.click(WindowKind::About, "cmdSysInfo");
+    ASSERT_EQ(boxes.texts(), std::vector<std::string>{"System Information Is Unavailable At This Time"});
+    EXPECT_EQ(boxes.shown[0].owner, about.hwnd());
+    EXPECT_EQ(::GetActiveWindow(), about.hwnd());
+}
+
+struct KeyCase {
+    WindowKind kind;
+    const char *control;
+    WORD key;
+    std::string outcome;
+};
+
+// What happened after one key: the program ended, a message, a window opened or closed, rows.
+std::string outcome(Program &program, MessageBoxes &boxes, WindowKind kind)
+{
+    if (program.shell.hasEnded())
+        return "ended";
+    if (!boxes.shown.empty())
+        return "message " + boxes.shown.back().text;
+    if (kind != WindowKind::Question1 && program.shell.window(WindowKind::Question1))
+        return "open Question1";
+    if (kind == WindowKind::Question1 && program.shell.window(WindowKind::About))
+        return "open About";
+    if (!program.shell.window(kind))
+        return "closed";
+    std::string rows = "rows";
+    for (const std::string &row : program.rows(kind))
+        rows += " " + row;
+    return rows;
+}
+
+TEST(Win32Face, EnterSpaceAndAccessKeysPressWhatTheySay)
+{
+    const std::vector<KeyCase> cases = {
+        {WindowKind::Start, "Command2", VK_RETURN, "ended"},
+        {WindowKind::Start, "Command2", VK_SPACE, "ended"},
+        {WindowKind::Start, "Command3", VK_RETURN,
+         "message Sorry but this button doesn't work. Write to me if you know what I shall put "
+         "here!"},
+        {WindowKind::Start, "Image5", VK_SPACE, "open Question1"},
+        {WindowKind::Question2, "Command1", VK_RETURN,
+         "message " + question(2).failureMessage},
+        {WindowKind::Question2, "Command10", VK_RETURN, "rows ATA"},
+        {WindowKind::Question2, "Command10", VK_SPACE, "rows ATA"},
+        {WindowKind::Question2, "Command3", VK_RETURN, "message " + question(2).exitMessage},
+        {WindowKind::Question2, "Command5", VK_RETURN, "open Question1"},
+        {WindowKind::Question1, "Command1", VK_DELETE, "open About"},
+        {WindowKind::About, "cmdOK", VK_RETURN, "closed"},
+        {WindowKind::About, "cmdSysInfo", VK_ESCAPE, "closed"},
+        {WindowKind::About, "cmdSysInfo", VK_RETURN,
+         "message System Information Is Unavailable At This Time"},
+        {WindowKind::Question7, "Command1", 'X', "ended"}, // Alt+X
+        {WindowKind::Question3, "Command1", 'P', "rows"},  // Alt+P: question 2 opens
+    };
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " key " + std::to_string(c.key));
+        Program program;
+        MessageBoxes boxes;
+        if (c.kind == WindowKind::About)
+            program.open(WindowKind::Question3); // so that closing About ends nothing
+        Win32Window &window = program.open(c.kind);
+        ::SetFocus(program.control(c.kind, c.control));
+        ASSERT_EQ(::GetFocus(), program.control(c.kind, c.control));
+        const bool alt = c.key >= 'A' && c.key <= 'Z';
+        program.key(c.key, alt);
+        if (c.key == 'P') {
+            EXPECT_TRUE(program.shell.window(WindowKind::Question2));
+            EXPECT_FALSE(program.shell.window(WindowKind::Question3));
+            continue;
+        }
+        (void)window;
+        EXPECT_EQ(outcome(program, boxes, c.kind), c.outcome);
+    }
+}
+
+TEST(Win32Face, FileExitEndsTheProgramAndClosingTheLastWindowDoesToo)
+{
+    {
+        Program program;
+        Win32Window &q1 = program.open(WindowKind::Question1);
+        program.open(WindowKind::About);
+        ::SendMessageA(q1.hwnd(), WM_COMMAND, Win32Window::firstMenuId, 0);
+        program.pump();
+        EXPECT_TRUE(program.shell.hasEnded());
+        EXPECT_TRUE(program.openKinds().empty());
+    }
+    {
+        Program program;
+        Win32Window &q1 = program.open(WindowKind::Question1);
+        Win32Window &about = program.open(WindowKind::About);
+        ::SendMessageA(q1.hwnd(), WM_CLOSE, 0, 0);
+        program.pump();
+        EXPECT_EQ(program.openKinds(), std::vector<WindowKind>{WindowKind::About});
+        EXPECT_FALSE(program.shell.hasEnded());
+        ::SendMessageA(about.hwnd(), WM_CLOSE, 0, 0);
+        program.pump();
+        EXPECT_TRUE(program.shell.hasEnded());
+    }
+}
+
+} // namespace
+} // namespace trivell::win32
