@@ -129,6 +129,43 @@ TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
     }
 }
 
+// At any density, every label's and button's text fits inside its box.
+TEST(Win32Face, TextsFitTheirBoxes)
+{
+    Program program;
+    SCOPED_TRACE("dpi " + std::to_string(screenDpi()));
+    std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::About};
+    for (int k = 1; k <= questionCount; ++k)
+        kinds.push_back(questionWindow(k));
+    for (WindowKind kind : kinds) {
+        Win32Window &window = program.open(kind);
+        for (const BuiltControl &control : window.controls()) {
+            const auto controlKind = control.design->kind;
+            if (controlKind != design::ControlKind::Label &&
+                controlKind != design::ControlKind::Button)
+                continue;
+            RECT box;
+            ::GetClientRect(control.hwnd, &box);
+            RECT needed = box;
+            HDC dc = ::GetDC(control.hwnd);
+            HGDIOBJ old = ::SelectObject(
+                dc, reinterpret_cast<HFONT>(::SendMessageA(control.hwnd, WM_GETFONT, 0, 0)));
+            const std::string text = textOf(control.hwnd);
+            const bool label = controlKind == design::ControlKind::Label;
+            ::DrawTextA(dc, text.c_str(), -1, &needed,
+                        DT_CALCRECT | (label ? DT_WORDBREAK | DT_NOPREFIX : DT_SINGLELINE));
+            ::SelectObject(dc, old);
+            ::ReleaseDC(control.hwnd, dc);
+            EXPECT_LE(needed.right - needed.left, box.right - box.left)
+                << window.layout().name << "/" << control.design->name;
+            EXPECT_LE(needed.bottom - needed.top, box.bottom - box.top)
+                << window.layout().name << "/" << control.design->name;
+        }
+        program.shell.closeWindow(kind);
+        program.pump();
+    }
+}
+
 TEST(Win32Face, TypicalPassOnQuestionFour)
 {
     Program program;
