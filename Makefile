@@ -1,5 +1,5 @@
 # Thin front for the CMake presets; see README.md.
-.PHONY: run test windows-test screenshots bench install package clean
+.PHONY: run test windows windows-test screenshots bench install package clean
 
 PREFIX ?= /usr/local
 
@@ -16,7 +16,14 @@ test:
 	ctest --preset test --parallel $(shell nproc)
 	scripts/windows-tests.sh
 
-# The Windows build of the launcher and its tests, run under Wine.
+# trivell.exe, its installer and a portable .zip, in build/windows/.
+windows:
+	scripts/install-deps.sh windows
+	cmake --preset windows
+	cmake --build --preset windows
+	cd build/windows && cpack
+
+# The Windows program, its tests and its installer, run under Wine.
 windows-test:
 	scripts/install-deps.sh test
 	scripts/windows-tests.sh

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a make target needs, only when some are missing.
-#   scripts/install-deps.sh run|test|screenshots|bench
+#   scripts/install-deps.sh run|test|windows|screenshots|bench
 set -euo pipefail
 
 build=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
-tests=(googletest libgtest-dev mingw-w64 g++-mingw-w64-x86-64-posix wine wine64
-    desktop-file-utils appstream dpkg-dev lintian xvfb openbox x11-utils xdotool)
+windows=(mingw-w64 g++-mingw-w64-x86-64-posix nsis)
+# Wine runs the Windows tests; its 32-bit half runs the installer, whose stub is 32-bit.
+wine=(wine wine64 wine32:i386 xvfb openbox x11-utils xdotool)
+tests=(googletest libgtest-dev "${windows[@]}" "${wine[@]}"
+    desktop-file-utils appstream dpkg-dev lintian)
 screens=(xvfb openbox x11-utils)
 benches=(valgrind hyperfine python3)
 
 case "${1:-}" in
 run) wanted=("${build[@]}") ;;
+windows) wanted=(cmake make googletest "${windows[@]}") ;;
 test) wanted=("${build[@]}" "${tests[@]}") ;;
 screenshots) wanted=("${build[@]}" "${screens[@]}") ;;
 bench) wanted=("${build[@]}" "${benches[@]}") ;;
-*) echo "usage: $0 run|test|screenshots|bench" >&2; exit 2 ;;
+*) echo "usage: $0 run|test|windows|screenshots|bench" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -27,5 +31,10 @@ done
 echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+for package in "${missing[@]}"; do
+    if [[ $package == *:i386 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+        "${sudo[@]}" dpkg --add-architecture i386
+    fi
+done
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"

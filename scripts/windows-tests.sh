@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Windows program and its tests with mingw-w64 and runs the tests under Wine, in a
-# scratch Wine prefix inside the build folder, on a private X display: Wine needs one to create
-# windows.
+# Builds the Windows program, its tests and its installer with mingw-w64 and runs the tests
+# under Wine, in a scratch Wine prefix inside the build folder, on a private X display: Wine needs
+# one to create windows. Then installs, starts and uninstalls the installer there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +12,7 @@ export WINEPREFIX="$PWD/build/windows/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
+rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 
 # The first display number with no server on it.
@@ -36,3 +37,4 @@ wineserver -k >/dev/null 2>&1 || true
 wineserver -p
 wineboot --init </dev/null >/dev/null 2>&1
 ctest --preset windows
+tests/packaging/check-windows-installer.sh build/windows
