@@ -9,7 +9,7 @@ windows=(mingw-w64 g++-mingw-w64-x86-64-posix nsis)
 wine=(wine wine64 wine32:i386 xvfb openbox x11-utils xdotool)
 tests=(googletest libgtest-dev "${windows[@]}" "${wine[@]}"
     desktop-file-utils appstream dpkg-dev lintian)
-screens=(xvfb openbox x11-utils)
+screens=(xvfb openbox x11-utils imagemagick "${windows[@]}" wine wine64)
 benches=(valgrind hyperfine python3)
 
 case "${1:-}" in
