@@ -67,3 +67,5 @@ for k in 1 2 3 4 5 6; do
     echo "| $k | $((k + 1)) | $t | $b | $(ratio "$t" "$b") |"
 done
 echo "| all | | $total_t | $total_b | $(ratio "$total_t" "$total_b") |"
+echo
+scripts/bench-windows.sh

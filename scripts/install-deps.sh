@@ -10,7 +10,7 @@ wine=(wine wine64 wine32:i386 xvfb openbox x11-utils xdotool)
 tests=(googletest libgtest-dev "${windows[@]}" "${wine[@]}"
     desktop-file-utils appstream dpkg-dev lintian)
 screens=(xvfb openbox x11-utils imagemagick "${windows[@]}" wine wine64)
-benches=(valgrind hyperfine python3)
+benches=(valgrind hyperfine python3 "${windows[@]}" wine wine64 xvfb openbox x11-utils)
 
 case "${1:-}" in
 run) wanted=("${build[@]}") ;;

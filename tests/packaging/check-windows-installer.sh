@@ -21,7 +21,7 @@ wine "$installer" /S </dev/null >/dev/null 2>&1
 check test -f "$programs/Trivell/bin/trivell.exe"
 check test -f "$programs/Trivell/Uninstall.exe"
 check test -f "$menu/Trivell/Trivell.lnk"
-check wine reg query "$uninstall_key" /v UninstallString >/dev/null
+check wine reg query "$uninstall_key" /v UninstallString
 
 # The installed program starts, shows its start page, and ends on the start page's Exit.
 /usr/lib/wine/wine64 "$programs/Trivell/bin/trivell.exe" </dev/null >/dev/null 2>&1 &

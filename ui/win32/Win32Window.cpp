@@ -148,7 +148,6 @@ void Win32Window::show()
             break;
         }
     }
-    bringToFront();
 }
 
 void Win32Window::bringToFront()
