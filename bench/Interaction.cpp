@@ -56,7 +56,9 @@ const std::vector<std::size_t> q4Order = solvingPicks(question(4));
 
 std::unique_ptr<QuestionWindow> questionFourWith(int rows)
 {
-    auto window = std::make_unique<QuestionWindow>(question(4), [](const std::string &) {});
+    auto window = std::make_unique<QuestionWindow>(
+        question(4), [](const std::string &) {}, [](QWidget *, design::ControlRole, std::size_t) {},
+        [](QWidget *, design::MenuRole) {});
     window->showMaximized();
     waitForPaint(window.get());
     // Each successful grade keeps its rows, so the list grows four rows a round.

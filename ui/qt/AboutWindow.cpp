@@ -10,7 +10,7 @@
 
 namespace trivell::ui {
 
-AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
+AboutWindow::AboutWindow(const ControlUsed &used, QWidget *parent) : QDialog(parent)
 {
     using design::ControlRole;
     const design::WindowLayout &layout = design::aboutLayout();
@@ -19,7 +19,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
     // taskbar entry of its own; a tool window does not.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    const BuiltControls controls = buildControls(this, layout);
+    const BuiltControls controls = buildControls(this, layout, used);
     const QSize size = clientSize(layout);
     setFixedSize(size);
     // The client area, not the frame, stands at the fixed place on the screen.
@@ -38,8 +38,6 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
     ok->setAutoDefault(true);
     ok->setDefault(true);
     sysInfo->setAutoDefault(true);
-    connect(ok, &QPushButton::clicked, this, &AboutWindow::closeRequested);
-    connect(sysInfo, &QPushButton::clicked, this, &AboutWindow::sysInfoRequested);
     ok->setFocus();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/qt/WidgetBuilder.h"
+
 #include <QDialog>
 
 namespace trivell::ui {
@@ -9,14 +11,13 @@ namespace trivell::ui {
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutWindow(QWidget *parent = nullptr);
+    explicit AboutWindow(const ControlUsed &used, QWidget *parent = nullptr);
 
-    // Esc, the close box and "I've got it" all ask to close.
+    // Esc and the close box ask to close.
     void reject() override;
 
 signals:
     void closeRequested();
-    void sysInfoRequested();
 };
 
 } // namespace trivell::ui

@@ -6,6 +6,7 @@
 #include "ui/qt/AppIdentity.h"
 #include "ui/qt/QuestionWindow.h"
 #include "ui/qt/StartWindow.h"
+#include "ui/design/Dispatch.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -141,42 +142,56 @@ template <class Command> auto AppShell::command(QWidget *source, Command command
 
 QWidget *AppShell::createWindow(WindowKind kind)
 {
+    const ControlUsed used = [this](QWidget *window, design::ControlRole role,
+                                    std::size_t choice) { controlUsed(window, role, choice); };
+    QWidget *window = nullptr;
     if (kind == WindowKind::Start) {
-        auto *start = new StartWindow;
-        connect(start, &StartWindow::logoClicked, this,
-                command(start, [this] { m_flow.startQuiz(); }));
-        connect(start, &StartWindow::exitClicked, this,
-                command(start, [this] { m_flow.endProgram(); }));
-        connect(start, &StartWindow::unassignedClicked, this,
-                command(start, [this] { m_flow.unassignedButton(); }));
-        connect(start, &StartWindow::closeRequested, this,
-                command(start, [this] { closeWindow(WindowKind::Start); }));
-        return start;
+        window = new StartWindow(used);
+        connect(static_cast<StartWindow *>(window), &StartWindow::closeRequested, this,
+                command(window, [this] { closeWindow(WindowKind::Start); }));
+    } else if (kind == WindowKind::About) {
+        window = new AboutWindow(used);
+        connect(static_cast<AboutWindow *>(window), &AboutWindow::closeRequested, this,
+                command(window, [this] { m_flow.closeAbout(); }));
+    } else {
+        auto *question = new QuestionWindow(
+            trivell::question(*questionNumber(kind)),
+            [this](const std::string &text) { showMessage(text); }, used,
+            [this](QWidget *source, design::MenuRole role) {
+                command(source, [this, source, role] {
+                    design::dispatch(role, qobject_cast<QuestionWindow *>(source)->number(),
+                                     m_flow);
+                })();
+            });
+        connect(question, &QuestionWindow::closeRequested, this,
+                command(question, [this, kind] { closeWindow(kind); }));
+        window = question;
     }
-    if (kind == WindowKind::About) {
-        auto *about = new AboutWindow;
-        connect(about, &AboutWindow::closeRequested, this,
-                command(about, [this] { m_flow.closeAbout(); }));
-        connect(about, &AboutWindow::sysInfoRequested, this,
-                command(about, [this] { startSysInfo(); }));
-        return about;
-    }
-    const int number = *questionNumber(kind);
-    auto *question = new QuestionWindow(trivell::question(number),
-                                        [this](const std::string &text) { showMessage(text); });
-    connect(question, &QuestionWindow::answerClicked, this,
-            command(question, [question](std::size_t choice) { question->pick(choice); }));
-    connect(question, &QuestionWindow::gradeClicked, this,
-            command(question, [question] { question->grade(); }));
-    connect(question, &QuestionWindow::clearClicked, this,
-            command(question, [question] { question->clear(); }));
-    connect(question, &QuestionWindow::navigationRequested, this,
-            command(question, [this, number](QuestionCommand navigation) {
-                m_flow.questionCommand(number, navigation);
-            }));
-    connect(question, &QuestionWindow::closeRequested, this,
-            command(question, [this, kind] { closeWindow(kind); }));
-    return question;
+    return window;
+}
+
+void AppShell::controlUsed(QWidget *window, design::ControlRole role, std::size_t choice)
+{
+    // What stays inside the window: the question's attempt, or the About window's launcher.
+    struct Actions : design::WindowActions {
+        AppShell &shell;
+        QuestionWindow *question;
+        Actions(AppShell &shell, QWidget *window)
+            : shell(shell), question(qobject_cast<QuestionWindow *>(window))
+        {
+        }
+        void pick(std::size_t choice) override { question->pick(choice); }
+        void grade() override { question->grade(); }
+        void clear() override { question->clear(); }
+        void startSysInfo() override { shell.startSysInfo(); }
+    };
+    command(window, [this, window, role, choice] {
+        Actions actions(*this, window);
+        const auto *question = qobject_cast<QuestionWindow *>(window);
+        design::dispatch(role, choice,
+                         question ? std::optional<int>(question->number()) : std::nullopt, m_flow,
+                         actions);
+    })();
 }
 
 void AppShell::dispose(QWidget *window)

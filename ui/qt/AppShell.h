@@ -3,6 +3,7 @@
 #include "core/QuizFlow.h"
 #include "core/QuizShell.h"
 #include "sysinfo/PlatformServices.h"
+#include "ui/design/Layouts.h"
 
 #include <QObject>
 #include <QPointer>
@@ -48,6 +49,7 @@ signals:
 
 private:
     QWidget *createWindow(WindowKind kind);
+    void controlUsed(QWidget *window, design::ControlRole role, std::size_t choice);
     void dispose(QWidget *window);
     void endIfNoWindowIsLeft();
     void activateOpenWindow();

@@ -13,8 +13,10 @@
 namespace trivell::ui {
 
 QuestionWindow::QuestionWindow(const QuestionDefinition &question,
-                               OrderingQuestion::MessageSink showMessage, QWidget *parent)
-    : QMainWindow(parent), m_attempt(question), m_showMessage(std::move(showMessage))
+                               OrderingQuestion::MessageSink showMessage, const ControlUsed &used,
+                               MenuUsed menuUsed, QWidget *parent)
+    : QMainWindow(parent), m_attempt(question), m_showMessage(std::move(showMessage)),
+      m_menuUsed(std::move(menuUsed))
 {
     using design::ControlRole;
     const design::WindowLayout layout = design::questionLayout(question);
@@ -22,7 +24,7 @@ QuestionWindow::QuestionWindow(const QuestionDefinition &question,
     setFont(makeFont(layout.font));
 
     BuiltControls controls;
-    setCentralWidget(buildScrollingClient(layout, controls));
+    setCentralWidget(buildScrollingClient(layout, used, controls));
 
     QSize size = clientSize(layout);
     if (layout.frame == design::Frame::Sizable) {
@@ -37,22 +39,7 @@ QuestionWindow::QuestionWindow(const QuestionDefinition &question,
     m_list = controls.get<QListView>(ControlRole::List);
     m_rows = qobject_cast<QStringListModel *>(m_list->model());
     m_answerButtons = controls.answers;
-    for (std::size_t i = 0; i < m_answerButtons.size(); ++i)
-        connect(m_answerButtons[i], &QPushButton::clicked, this, [this, i] { emit answerClicked(i); });
-
-    auto button = [&](ControlRole role) { return controls.get<QPushButton>(role); };
-    connect(button(ControlRole::Grade), &QPushButton::clicked, this, &QuestionWindow::gradeClicked);
-    connect(button(ControlRole::Clear), &QPushButton::clicked, this, &QuestionWindow::clearClicked);
-    const std::pair<ControlRole, QuestionCommand> navigation[] = {
-        {ControlRole::Exit, QuestionCommand::Exit},
-        {ControlRole::Forward, QuestionCommand::Forward},
-        {ControlRole::Previous, QuestionCommand::Previous},
-    };
-    for (const auto &[role, cmd] : navigation)
-        connect(button(role), &QPushButton::clicked, this,
-                [this, cmd = cmd] { emit navigationRequested(cmd); });
-
-    button(ControlRole::Grade)->setFocus();
+    controls.get<QPushButton>(ControlRole::Grade)->setFocus();
 }
 
 void QuestionWindow::pick(std::size_t choice)
@@ -85,11 +72,8 @@ void QuestionWindow::buildMenu(const std::vector<design::MenuItem> &items)
         action->setObjectName(QString::fromLatin1(item.name));
         if (item.deleteKey)
             action->setShortcut(QKeySequence(Qt::Key_Delete));
-        const QuestionCommand command = item.role == design::MenuRole::FileExit
-                                            ? QuestionCommand::FileExit
-                                            : QuestionCommand::About;
         connect(action, &QAction::triggered, this,
-                [this, command] { emit navigationRequested(command); });
+                [this, role = item.role] { m_menuUsed(this, role); });
     }
 }
 

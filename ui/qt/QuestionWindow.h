@@ -3,6 +3,7 @@
 #include "core/OrderingQuestion.h"
 #include "core/QuizFlow.h"
 #include "ui/design/Layouts.h"
+#include "ui/qt/WidgetBuilder.h"
 
 #include <QMainWindow>
 
@@ -14,14 +15,16 @@ class QStringListModel;
 
 namespace trivell::ui {
 
-// The screen for one question. It reports every click, and the shell, which decides when a
-// command may run, answers with pick, grade or clear; the window then mirrors its attempt in
-// the list and the answer buttons.
+// The screen for one question. It reports every use of its controls and menu, and the shell,
+// which decides when a command may run, answers with pick, grade or clear; the window then
+// mirrors its attempt in the list and the answer buttons.
 class QuestionWindow : public QMainWindow {
     Q_OBJECT
 public:
+    using MenuUsed = std::function<void(QWidget *window, design::MenuRole role)>;
+
     QuestionWindow(const QuestionDefinition &question, OrderingQuestion::MessageSink showMessage,
-                   QWidget *parent = nullptr);
+                   const ControlUsed &used, MenuUsed menuUsed, QWidget *parent = nullptr);
 
     const OrderingQuestion &attempt() const { return m_attempt; }
     int number() const { return m_attempt.definition().number; }
@@ -31,10 +34,6 @@ public:
     void clear();
 
 signals:
-    void answerClicked(std::size_t choice);
-    void gradeClicked();
-    void clearClicked();
-    void navigationRequested(trivell::QuestionCommand command);
     void closeRequested(); // through the frame
 
 protected:
@@ -46,6 +45,7 @@ private:
 
     OrderingQuestion m_attempt;
     OrderingQuestion::MessageSink m_showMessage;
+    MenuUsed m_menuUsed;
     QListView *m_list = nullptr;
     QStringListModel *m_rows = nullptr;
     std::vector<QPushButton *> m_answerButtons; // one per choice, in the attempt's order

@@ -11,7 +11,7 @@
 
 namespace trivell::ui {
 
-StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
+StartWindow::StartWindow(const ControlUsed &used, QWidget *parent) : QWidget(parent)
 {
     using design::ControlRole;
     const design::WindowLayout &layout = design::startLayout();
@@ -20,7 +20,7 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
     BuiltControls controls;
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(buildScrollingClient(layout, controls));
+    frame->addWidget(buildScrollingClient(layout, used, controls));
     resize(clientSize(layout));
 
     // The page takes the colour of the system's menu bar; its labels keep their own colours.
@@ -32,12 +32,7 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
     auto *logo = controls.get<PictureButton>(ControlRole::Logo);
     logo->setAccessibleName(QString::fromLatin1(design::logoName));
     logo->setAccessibleDescription(QStringLiteral("Starts the training"));
-    connect(logo, &PictureButton::clicked, this, &StartWindow::logoClicked);
-    auto *exit = controls.get<QPushButton>(ControlRole::StartExit);
-    connect(exit, &QPushButton::clicked, this, &StartWindow::exitClicked);
-    connect(controls.get<QPushButton>(ControlRole::Unassigned), &QPushButton::clicked, this,
-            &StartWindow::unassignedClicked);
-    exit->setFocus();
+    controls.get<QPushButton>(ControlRole::StartExit)->setFocus();
 }
 
 void StartWindow::closeEvent(QCloseEvent *event)

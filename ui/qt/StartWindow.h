@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/qt/WidgetBuilder.h"
+
 #include <QWidget>
 
 namespace trivell::ui {
@@ -8,12 +10,9 @@ namespace trivell::ui {
 class StartWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit StartWindow(QWidget *parent = nullptr);
+    explicit StartWindow(const ControlUsed &used, QWidget *parent = nullptr);
 
 signals:
-    void logoClicked();
-    void exitClicked();
-    void unassignedClicked();
     void closeRequested(); // through the frame
 
 protected:

@@ -4,6 +4,7 @@
 #include "ui/qt/PictureButton.h"
 #include "ui/qt/ScrollingClient.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -120,16 +121,17 @@ QSize clientSize(const WindowLayout &layout)
                  design::twipsToPixels(layout.clientHeight));
 }
 
-ScrollingClient *buildScrollingClient(const WindowLayout &layout, BuiltControls &built)
+ScrollingClient *buildScrollingClient(const WindowLayout &layout, const ControlUsed &used,
+                                      BuiltControls &built)
 {
     auto *client = new QWidget;
     client->setObjectName(QStringLiteral("client"));
-    built = buildControls(client, layout);
+    built = buildControls(client, layout, used);
     client->setFixedSize(clientSize(layout));
     return new ScrollingClient(client);
 }
 
-BuiltControls buildControls(QWidget *client, const WindowLayout &layout)
+BuiltControls buildControls(QWidget *client, const WindowLayout &layout, const ControlUsed &used)
 {
     client->setFont(makeFont(layout.font));
     BuiltControls built;
@@ -142,6 +144,15 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout)
             built.answers.push_back(qobject_cast<QPushButton *>(widget));
         else if (control.role != design::ControlRole::None)
             built.byRole.emplace(control.role, widget);
+        if (auto *button = qobject_cast<QAbstractButton *>(widget);
+            button && control.role != design::ControlRole::None) {
+            // The window is looked up when the button is used: the client may move into a
+            // scroll area after it is built.
+            QObject::connect(button, &QAbstractButton::clicked, button,
+                             [button, used, role = control.role, choice = control.choice] {
+                                 used(button->window(), role, choice);
+                             });
+        }
         if (control.arrayIndex >= 0)
             widget->setProperty("index", control.arrayIndex);
         widget->setGeometry(toPixels(control.rect));

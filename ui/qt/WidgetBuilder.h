@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QRect>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -30,13 +31,20 @@ struct BuiltControls {
     }
 };
 
+// Reports that a control of `window` was used: a click, Space, Enter, its access key.
+using ControlUsed =
+    std::function<void(QWidget *window, design::ControlRole role, std::size_t choice)>;
+
 // Builds every control of a layout on `client`, each named, placed and given its font, with the
-// focusable ones chained in the table's order. The client takes the layout's window font.
-BuiltControls buildControls(QWidget *client, const design::WindowLayout &layout);
+// focusable ones chained in the table's order, and every button reporting its use to `used`.
+// The client takes the layout's window font.
+BuiltControls buildControls(QWidget *client, const design::WindowLayout &layout,
+                            const ControlUsed &used);
 
 // A client of the layout's size that holds every control, and scrolls where the window is too
 // small to show it whole.
-ScrollingClient *buildScrollingClient(const design::WindowLayout &layout, BuiltControls &built);
+ScrollingClient *buildScrollingClient(const design::WindowLayout &layout, const ControlUsed &used,
+                                      BuiltControls &built);
 
 // The layout's client area in logical pixels.
 QSize clientSize(const design::WindowLayout &layout);

@@ -2,6 +2,7 @@
 
 #include "sysinfo/SystemInfoLauncher.h"
 #include "ui/design/AppTexts.h"
+#include "ui/design/Dispatch.h"
 
 namespace trivell::win32 {
 namespace {
@@ -191,58 +192,32 @@ template <class Command> void Win32Shell::run(Win32Window &source, Command comma
 
 void Win32Shell::command(Win32Window &source, ControlRole role, std::size_t choice)
 {
-    const auto number = questionNumber(source.kind());
-    run(source, [&] {
-        switch (role) {
-        case ControlRole::Answer:
-            source.pick(choice);
-            break;
-        case ControlRole::Grade:
-            source.grade([this](const std::string &text) { showMessage(text); });
-            break;
-        case ControlRole::Clear:
-            source.clear();
-            break;
-        case ControlRole::Exit:
-            m_flow.questionCommand(*number, QuestionCommand::Exit);
-            break;
-        case ControlRole::Forward:
-            m_flow.questionCommand(*number, QuestionCommand::Forward);
-            break;
-        case ControlRole::Previous:
-            m_flow.questionCommand(*number, QuestionCommand::Previous);
-            break;
-        case ControlRole::Logo:
-            m_flow.startQuiz();
-            break;
-        case ControlRole::StartExit:
-            m_flow.endProgram();
-            break;
-        case ControlRole::Unassigned:
-            m_flow.unassignedButton();
-            break;
-        case ControlRole::Ok:
-            m_flow.closeAbout();
-            break;
-        case ControlRole::SysInfo:
-            sysinfo::SystemInfoLauncher(*m_platform,
-                                        [this](const std::string &text) { showMessage(text); })
-                .StartSysInfo();
-            break;
-        default:
-            break;
+    // The window's own actions, with the shell's message box and launcher.
+    struct Actions : design::WindowActions {
+        Win32Shell &shell;
+        Win32Window &window;
+        Actions(Win32Shell &shell, Win32Window &window) : shell(shell), window(window) {}
+        void pick(std::size_t choice) override { window.pick(choice); }
+        void grade() override
+        {
+            window.grade([this](const std::string &text) { shell.showMessage(text); });
         }
+        void clear() override { window.clear(); }
+        void startSysInfo() override
+        {
+            sysinfo::SystemInfoLauncher(*shell.m_platform, [this](const std::string &text) {
+                shell.showMessage(text);
+            }).StartSysInfo();
+        }
+    } actions(*this, source);
+    run(source, [&] {
+        design::dispatch(role, choice, questionNumber(source.kind()), m_flow, actions);
     });
 }
 
 void Win32Shell::menuCommand(Win32Window &source, design::MenuRole role)
 {
-    const auto number = questionNumber(source.kind());
-    run(source, [&] {
-        m_flow.questionCommand(*number, role == design::MenuRole::FileExit
-                                            ? QuestionCommand::FileExit
-                                            : QuestionCommand::About);
-    });
+    run(source, [&] { design::dispatch(role, *questionNumber(source.kind()), m_flow); });
 }
 
 void Win32Shell::closeRequested(Win32Window &source)

@@ -1,0 +1,115 @@
+// The design every face shares: what each control's role does, how a window mirrors its
+// attempt, and the tables' own consistency. Runs natively and under Wine.
+#include "core/Catalogue.h"
+#include "core/PickOrder.h"
+#include "ui/design/Dispatch.h"
+#include "ui/design/Layouts.h"
+#include "ui/design/Mirror.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace trivell::design {
+namespace {
+
+// Records what the flow asked of the shell, and what the window was asked to do.
+struct Recorder : QuizShell, WindowActions {
+    std::vector<std::string> calls;
+    void showWindow(WindowKind kind) override { calls.push_back("show " + std::to_string(int(kind))); }
+    void closeWindow(WindowKind kind) override { calls.push_back("close " + std::to_string(int(kind))); }
+    void showMessage(const std::string &text) override { calls.push_back("message " + text); }
+    void endProgram() override { calls.push_back("end"); }
+    const OrderingQuestion *attempt(int) const override { return nullptr; }
+    void pick(std::size_t choice) override { calls.push_back("pick " + std::to_string(choice)); }
+    void grade() override { calls.push_back("grade"); }
+    void clear() override { calls.push_back("clear"); }
+    void startSysInfo() override { calls.push_back("sysinfo"); }
+};
+
+TEST(Dispatch, EveryRoleDoesWhatItsWindowSays)
+{
+    const std::string start = std::to_string(int(WindowKind::Start));
+    const std::string about = std::to_string(int(WindowKind::About));
+    const std::string q1 = std::to_string(int(WindowKind::Question1));
+    const std::string q2 = std::to_string(int(WindowKind::Question2));
+    struct Case {
+        ControlRole role;
+        std::optional<int> question;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {ControlRole::Answer, 3, {"pick 4"}},
+        {ControlRole::Grade, 3, {"grade"}},
+        {ControlRole::Clear, 3, {"clear"}},
+        {ControlRole::Exit, 2, {"message " + question(2).exitMessage}},
+        {ControlRole::Exit, 7, {"end"}},
+        {ControlRole::Forward, 1, {}}, // not solved: nothing happens
+        {ControlRole::Previous, 2, {"show " + q1, "close " + q2}},
+        {ControlRole::Logo, std::nullopt, {"show " + q1, "close " + start}},
+        {ControlRole::StartExit, std::nullopt, {"end"}},
+        {ControlRole::Unassigned, std::nullopt,
+         {"message Sorry but this button doesn't work. Write to me if you know what I shall put "
+          "here!"}},
+        {ControlRole::Ok, std::nullopt, {"close " + about}},
+        {ControlRole::SysInfo, std::nullopt, {"sysinfo"}},
+        {ControlRole::Title, std::nullopt, {}},
+        {ControlRole::List, 3, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.role));
+        Recorder recorder;
+        QuizFlow flow(recorder);
+        dispatch(c.role, 4, c.question, flow, recorder);
+        EXPECT_EQ(recorder.calls, c.calls);
+    }
+    Recorder recorder;
+    QuizFlow flow(recorder);
+    dispatch(MenuRole::About, 1, flow);
+    dispatch(MenuRole::FileExit, 1, flow);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"show " + about, "end"}));
+}
+
+TEST(Mirror, AppendsNewRowsAndEmptiesOnlyWhenRowsWereDropped)
+{
+    const QuestionDefinition &q4 = question(4);
+    OrderingQuestion attempt(q4);
+    const std::vector<std::size_t> picks = solvingPicks(q4);
+    attempt.pick(picks[0]);
+    attempt.pick(picks[1]);
+    Mirror change = mirror(attempt, 1);
+    EXPECT_FALSE(change.emptyList);
+    EXPECT_EQ(change.append, std::vector<std::string>{"Red"});
+    EXPECT_EQ(change.answerEnabled, (std::vector<bool>{false, true, true, false}));
+
+    attempt.grade([](const std::string &) {}); // wrong: the rows go
+    change = mirror(attempt, 2);
+    EXPECT_TRUE(change.emptyList);
+    EXPECT_TRUE(change.append.empty());
+    EXPECT_EQ(change.answerEnabled, std::vector<bool>(4, true));
+}
+
+// Every face finds its controls by role: the roles that act are there once each, and every
+// answer is there, on every window.
+TEST(Layouts, EveryWindowHasEachActingRoleOnceAndEveryAnswer)
+{
+    for (int k = 0; k <= int(WindowKind::About); ++k) {
+        const WindowLayout layout = layoutOf(WindowKind(k));
+        SCOPED_TRACE(layout.name);
+        std::multiset<ControlRole> roles;
+        std::set<std::size_t> answers;
+        for (const ControlLayout &control : layout.controls) {
+            if (control.role == ControlRole::Answer)
+                answers.insert(control.choice);
+            else if (control.role != ControlRole::None)
+                roles.insert(control.role);
+        }
+        for (ControlRole role : roles)
+            EXPECT_EQ(roles.count(role), 1u) << int(role);
+        if (auto number = questionNumber(WindowKind(k)))
+            EXPECT_EQ(answers.size(), question(*number).choices.size());
+    }
+}
+
+} // namespace
+} // namespace trivell::design
