@@ -43,8 +43,8 @@ AppShell::AppShell(std::unique_ptr<sysinfo::PlatformServices> platform, QObject 
 
 AppShell::~AppShell()
 {
-    for (QPointer<QWidget> &window : m_windows)
-        delete window.data();
+    for (QWidget *window : m_table.closeAll())
+        delete window;
     for (QPointer<QWidget> &window : m_disposed)
         delete window.data();
 }
@@ -56,7 +56,7 @@ void AppShell::run()
 
 QWidget *AppShell::window(WindowKind kind) const
 {
-    return m_windows[std::size_t(kind)].data();
+    return m_table.find(kind);
 }
 
 void AppShell::showWindow(WindowKind kind)
@@ -64,7 +64,7 @@ void AppShell::showWindow(WindowKind kind)
     QWidget *window = this->window(kind);
     if (!window) {
         window = createWindow(kind);
-        m_windows[std::size_t(kind)] = window;
+        m_table.open(kind, window);
         if (kind == WindowKind::About)
             window->show();
         else
@@ -80,27 +80,23 @@ void AppShell::showWindow(WindowKind kind)
 
 void AppShell::closeWindow(WindowKind kind)
 {
-    if (QWidget *window = this->window(kind)) {
-        m_windows[std::size_t(kind)] = nullptr;
+    if (QWidget *window = m_table.close(kind))
         dispose(window);
-    }
     endIfNoWindowIsLeft();
     activateOpenWindow();
 }
 
 void AppShell::endProgram()
 {
-    for (QPointer<QWidget> &window : m_windows) {
-        if (window)
-            dispose(window);
-        window = nullptr;
-    }
+    for (QWidget *window : m_table.closeAll())
+        dispose(window);
     endIfNoWindowIsLeft();
 }
 
 void AppShell::showMessage(const std::string &text)
 {
-    QPointer<QWidget> owner = m_commandSource ? m_commandSource.data() : QApplication::activeWindow();
+    QPointer<QWidget> owner =
+        m_table.commandSource() ? m_table.commandSource() : QApplication::activeWindow();
     QMessageBox box(QMessageBox::NoIcon, applicationTitle, QString::fromStdString(text),
                     QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("message"));
@@ -110,9 +106,9 @@ void AppShell::showMessage(const std::string &text)
                        Qt::WindowCloseButtonHint);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     keepCaptionVisible(box);
-    m_messageShown = true;
+    m_table.setMessageShown(true);
     box.exec();
-    m_messageShown = false;
+    m_table.setMessageShown(false);
     // Without a window manager nothing hands the focus back; the owner takes it itself.
     if (owner && owner->isVisible())
         owner->activateWindow();
@@ -124,19 +120,10 @@ const OrderingQuestion *AppShell::attempt(int questionNumber) const
     return question ? &question->attempt() : nullptr;
 }
 
-bool AppShell::isOpen(const QWidget *window) const
-{
-    return window && std::find(m_windows.begin(), m_windows.end(), window) != m_windows.end();
-}
-
 template <class Command> auto AppShell::command(QWidget *source, Command command)
 {
     return [this, source = QPointer<QWidget>(source), command](auto &&...arguments) {
-        if (m_messageShown || !isOpen(source))
-            return;
-        m_commandSource = source;
-        command(arguments...);
-        m_commandSource = nullptr;
+        m_table.run(source.data(), [&] { command(arguments...); });
     };
 }
 
@@ -206,22 +193,17 @@ void AppShell::dispose(QWidget *window)
 
 void AppShell::endIfNoWindowIsLeft()
 {
-    for (const QPointer<QWidget> &window : m_windows)
-        if (window)
-            return;
-    if (!m_ended) {
-        m_ended = true;
+    if (m_table.endsNow())
         emit ended();
-    }
 }
 
 void AppShell::activateOpenWindow()
 {
     // Without a window manager the focus would be left on no window at all.
-    if (QApplication::activeWindow() && isOpen(QApplication::activeWindow()))
+    if (m_table.isOpen(QApplication::activeWindow()))
         return;
-    for (const QPointer<QWidget> &window : m_windows) {
-        if (window && window != this->window(WindowKind::About)) {
+    for (QWidget *window : m_table.windows()) {
+        if (window != this->window(WindowKind::About)) {
             window->activateWindow();
             return;
         }

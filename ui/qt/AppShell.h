@@ -4,6 +4,7 @@
 #include "core/QuizShell.h"
 #include "sysinfo/PlatformServices.h"
 #include "ui/design/Layouts.h"
+#include "ui/design/WindowTable.h"
 
 #include <QObject>
 #include <QPointer>
@@ -41,7 +42,7 @@ public:
     const OrderingQuestion *attempt(int questionNumber) const override;
 
     QWidget *window(WindowKind kind) const;
-    bool hasEnded() const { return m_ended; }
+    bool hasEnded() const { return m_table.hasEnded(); }
 
 signals:
     // No window is left: the program is over.
@@ -55,19 +56,13 @@ private:
     void activateOpenWindow();
     void startSysInfo();
 
-    bool isOpen(const QWidget *window) const;
     // A slot that runs `command` as a command of `source`, or not at all (see the class).
     template <class Command> auto command(QWidget *source, Command command);
 
-    static constexpr std::size_t kindCount = std::size_t(WindowKind::About) + 1;
-
     std::unique_ptr<sysinfo::PlatformServices> m_platform;
     QuizFlow m_flow{*this};
-    std::array<QPointer<QWidget>, kindCount> m_windows;
+    design::WindowTable<QWidget> m_table;
     std::vector<QPointer<QWidget>> m_disposed; // hidden, deleted once their handlers are done
-    QPointer<QWidget> m_commandSource;         // the window whose command is running
-    bool m_messageShown = false;
-    bool m_ended = false;
 };
 
 } // namespace trivell::ui

@@ -43,9 +43,8 @@ Win32Shell::Win32Shell(std::unique_ptr<sysinfo::PlatformServices> platform)
 
 Win32Shell::~Win32Shell()
 {
-    for (auto &window : m_windows)
-        window.reset();
-    m_closed.clear();
+    m_table.closeAll();
+    m_windows.clear();
     ::DestroyAcceleratorTable(m_accelerators);
     ::DestroyWindow(m_owner);
 }
@@ -58,7 +57,7 @@ void Win32Shell::run()
 int Win32Shell::exec()
 {
     MSG message;
-    while (!m_ended && ::GetMessageA(&message, nullptr, 0, 0) > 0)
+    while (!m_table.hasEnded() && ::GetMessageA(&message, nullptr, 0, 0) > 0)
         process(message);
     return 0;
 }
@@ -81,44 +80,45 @@ void Win32Shell::process(MSG &message)
 void Win32Shell::disposeClosed()
 {
     // Never while a handler is running: its window must outlive it.
-    if (!m_messageShown && !m_commandSource)
-        m_closed.clear();
+    if (m_table.messageShown() || m_table.commandSource())
+        return;
+    std::erase_if(m_windows, [this](const std::unique_ptr<Win32Window> &window) {
+        return !m_table.isOpen(window.get());
+    });
 }
 
 Win32Window *Win32Shell::windowOf(HWND hwnd) const
 {
-    for (const auto &window : m_windows)
-        if (window && window->hwnd() == hwnd)
-            return window.get();
+    for (Win32Window *window : m_table.windows())
+        if (window->hwnd() == hwnd)
+            return window;
     return nullptr;
 }
 
 Win32Window *Win32Shell::window(WindowKind kind) const
 {
-    return m_windows[std::size_t(kind)].get();
+    return m_table.find(kind);
 }
 
 void Win32Shell::showWindow(WindowKind kind)
 {
-    auto &slot = m_windows[std::size_t(kind)];
-    if (!slot) {
-        slot = std::make_unique<Win32Window>(*this, kind, m_owner, m_dpi);
-        slot->show();
-    } else {
-        slot->bringToFront();
+    if (Win32Window *open = m_table.find(kind)) {
+        open->bringToFront();
+        return;
     }
+    m_windows.push_back(std::make_unique<Win32Window>(*this, kind, m_owner, m_dpi));
+    m_table.open(kind, m_windows.back().get());
+    m_windows.back()->show();
 }
 
 void Win32Shell::closeWindow(WindowKind kind)
 {
-    if (auto &slot = m_windows[std::size_t(kind)]) {
-        slot->hide();
-        m_closed.push_back(std::move(slot));
-    }
+    if (Win32Window *window = m_table.close(kind))
+        window->hide();
     endIfNoWindowIsLeft();
     // The window that is left takes the keyboard, even without a window manager.
-    for (const auto &window : m_windows) {
-        if (window && window->kind() != WindowKind::About) {
+    for (Win32Window *window : m_table.windows()) {
+        if (window->kind() != WindowKind::About) {
             window->bringToFront();
             return;
         }
@@ -129,41 +129,32 @@ void Win32Shell::closeWindow(WindowKind kind)
 
 void Win32Shell::endProgram()
 {
-    for (auto &window : m_windows) {
-        if (window) {
-            window->hide();
-            m_closed.push_back(std::move(window));
-        }
-    }
+    for (Win32Window *window : m_table.closeAll())
+        window->hide();
     endIfNoWindowIsLeft();
 }
 
 void Win32Shell::endIfNoWindowIsLeft()
 {
-    for (const auto &window : m_windows)
-        if (window)
-            return;
-    if (!m_ended) {
-        m_ended = true;
+    if (m_table.endsNow())
         ::PostQuitMessage(0);
-    }
 }
 
 void Win32Shell::showMessage(const std::string &text)
 {
-    Win32Window *owner = m_commandSource;
+    Win32Window *owner = m_table.commandSource();
     HWND ownerHwnd = owner ? owner->hwnd() : ::GetActiveWindow();
     // MessageBoxA disables only its owner; every other window of the program waits too.
     std::vector<HWND> disabled;
-    for (const auto &window : m_windows) {
-        if (window && window->hwnd() != ownerHwnd && ::IsWindowEnabled(window->hwnd())) {
+    for (Win32Window *window : m_table.windows()) {
+        if (window->hwnd() != ownerHwnd && ::IsWindowEnabled(window->hwnd())) {
             ::EnableWindow(window->hwnd(), FALSE);
             disabled.push_back(window->hwnd());
         }
     }
-    m_messageShown = true;
+    m_table.setMessageShown(true);
     m_presenter(ownerHwnd, text);
-    m_messageShown = false;
+    m_table.setMessageShown(false);
     for (HWND hwnd : disabled)
         ::EnableWindow(hwnd, TRUE);
     if (owner && windowOf(owner->hwnd()))
@@ -174,20 +165,6 @@ const OrderingQuestion *Win32Shell::attempt(int questionNumber) const
 {
     const Win32Window *question = window(questionWindow(questionNumber));
     return question ? question->attempt() : nullptr;
-}
-
-bool Win32Shell::admits(const Win32Window &source) const
-{
-    return !m_messageShown && !m_commandSource && windowOf(source.hwnd()) == &source;
-}
-
-template <class Command> void Win32Shell::run(Win32Window &source, Command command)
-{
-    if (!admits(source))
-        return;
-    m_commandSource = &source;
-    command();
-    m_commandSource = nullptr;
 }
 
 void Win32Shell::command(Win32Window &source, ControlRole role, std::size_t choice)
@@ -210,19 +187,20 @@ void Win32Shell::command(Win32Window &source, ControlRole role, std::size_t choi
             }).StartSysInfo();
         }
     } actions(*this, source);
-    run(source, [&] {
+    m_table.run(&source, [&] {
         design::dispatch(role, choice, questionNumber(source.kind()), m_flow, actions);
     });
 }
 
 void Win32Shell::menuCommand(Win32Window &source, design::MenuRole role)
 {
-    run(source, [&] { design::dispatch(role, *questionNumber(source.kind()), m_flow); });
+    m_table.run(&source,
+                [&] { design::dispatch(role, *questionNumber(source.kind()), m_flow); });
 }
 
 void Win32Shell::closeRequested(Win32Window &source)
 {
-    run(source, [&] { closeWindow(source.kind()); });
+    m_table.run(&source, [&] { closeWindow(source.kind()); });
 }
 
 } // namespace trivell::win32

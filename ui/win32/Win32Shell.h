@@ -4,6 +4,7 @@
 #include "core/QuizShell.h"
 #include "sysinfo/PlatformServices.h"
 #include "ui/design/Layouts.h"
+#include "ui/design/WindowTable.h"
 #include "ui/win32/Win32Window.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -48,7 +49,7 @@ public:
     const OrderingQuestion *attempt(int questionNumber) const override;
 
     Win32Window *window(WindowKind kind) const;
-    bool hasEnded() const { return m_ended; }
+    bool hasEnded() const { return m_table.hasEnded(); }
     void setPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
 
     // From the windows: what one of their controls was used for, a menu item, a close.
@@ -57,23 +58,16 @@ public:
     void closeRequested(Win32Window &source);
 
 private:
-    bool admits(const Win32Window &source) const;
-    template <class Command> void run(Win32Window &source, Command command);
     void endIfNoWindowIsLeft();
     Win32Window *windowOf(HWND hwnd) const;
-
-    static constexpr std::size_t kindCount = std::size_t(WindowKind::About) + 1;
 
     std::unique_ptr<sysinfo::PlatformServices> m_platform;
     QuizFlow m_flow{*this};
     HWND m_owner = nullptr; // hidden; owns the windows that have no taskbar entry
     HACCEL m_accelerators = nullptr;
     int m_dpi = 96;
-    std::array<std::unique_ptr<Win32Window>, kindCount> m_windows;
-    std::vector<std::unique_ptr<Win32Window>> m_closed; // hidden, deleted by the loop
-    Win32Window *m_commandSource = nullptr;
-    bool m_messageShown = false;
-    bool m_ended = false;
+    design::WindowTable<Win32Window> m_table;
+    std::vector<std::unique_ptr<Win32Window>> m_windows; // open, or closed until the loop deletes them
     Presenter m_presenter;
 };
 

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/WindowKind.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace trivell::design {
+
+// The shell's rules for its windows, for every face: at most one open window of each kind, a
+// command runs only while no message box is up and its window is still open, and the program
+// ends, once, when no window is left. The face owns the windows and deletes the closed ones
+// when no handler of theirs is running; the table only keeps track.
+template <class Window> class WindowTable {
+public:
+    static constexpr std::size_t kindCount = std::size_t(WindowKind::About) + 1;
+
+    Window *find(WindowKind kind) const { return m_open[std::size_t(kind)]; }
+    bool isOpen(const Window *window) const
+    {
+        return window && std::find(m_open.begin(), m_open.end(), window) != m_open.end();
+    }
+    void open(WindowKind kind, Window *window) { m_open[std::size_t(kind)] = window; }
+
+    // The window of that kind leaves the table, to be hidden and deleted by the face.
+    Window *close(WindowKind kind) { return std::exchange(m_open[std::size_t(kind)], nullptr); }
+    // Every window leaves the table at once: an end command.
+    std::vector<Window *> closeAll()
+    {
+        std::vector<Window *> closed;
+        for (Window *&window : m_open)
+            if (window)
+                closed.push_back(std::exchange(window, nullptr));
+        return closed;
+    }
+    // The open windows, in the order of their kinds.
+    std::vector<Window *> windows() const
+    {
+        std::vector<Window *> open;
+        for (Window *window : m_open)
+            if (window)
+                open.push_back(window);
+        return open;
+    }
+
+    // True the first time it is asked with no window left: the program ends then.
+    bool endsNow()
+    {
+        if (m_ended || std::any_of(m_open.begin(), m_open.end(), [](Window *w) { return w; }))
+            return false;
+        m_ended = true;
+        return true;
+    }
+    bool hasEnded() const { return m_ended; }
+
+    // A command of `source` may run: no box is up, no other command is running, and the window
+    // is still open (a late click may come from a window that was closed).
+    bool admits(const Window *source) const
+    {
+        return !m_messageShown && !m_running && isOpen(source);
+    }
+    // The window whose command is running, or null.
+    Window *commandSource() const { return m_running; }
+    // Runs `command` as a command of `source`, if it is admitted.
+    template <class Command> void run(Window *source, Command command)
+    {
+        if (!admits(source))
+            return;
+        m_running = source;
+        command();
+        m_running = nullptr;
+    }
+
+    // While a message box is up.
+    void setMessageShown(bool shown) { m_messageShown = shown; }
+    bool messageShown() const { return m_messageShown; }
+
+private:
+    std::array<Window *, kindCount> m_open{};
+    Window *m_running = nullptr;
+    bool m_messageShown = false;
+    bool m_ended = false;
+};
+
+} // namespace trivell::design
