@@ -107,8 +107,9 @@ TEST(Layouts, EveryWindowHasEachActingRoleOnceAndEveryAnswer)
         }
         for (ControlRole role : roles)
             EXPECT_EQ(roles.count(role), 1u) << int(role);
-        if (auto number = questionNumber(WindowKind(k)))
+        if (auto number = questionNumber(WindowKind(k))) {
             EXPECT_EQ(answers.size(), question(*number).choices.size());
+        }
     }
 }
 
