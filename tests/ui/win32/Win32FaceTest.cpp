@@ -85,8 +85,9 @@ TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
             EXPECT_EQ(r.bottom, expected.bottom);
             if (control.design->kind == design::ControlKind::Button ||
                 (control.design->kind == design::ControlKind::Label &&
-                 control.design->role == design::ControlRole::None))
+                 control.design->role == design::ControlRole::None)) {
                 EXPECT_EQ(textOf(control.hwnd), control.design->text);
+            }
             const auto kind = control.design->kind;
             if (kind == design::ControlKind::Icon || kind == design::ControlKind::Line ||
                 kind == design::ControlKind::Logo)
