@@ -10,6 +10,15 @@ namespace trivell::sysinfo {
 
 enum class RegistryRoot { LocalMachine };
 
+// Where the system's shared tools record the System Information tool: its command, and the
+// folder that holds it.
+namespace toolRecord {
+inline const std::string toolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+inline const std::string toolValue = "PATH";
+inline const std::string folderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+inline const std::string folderValue = "MSINFO";
+} // namespace toolRecord
+
 // A program file and the arguments it gets, each passed on as one word.
 struct Program {
     std::string file;

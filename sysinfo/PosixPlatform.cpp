@@ -70,7 +70,7 @@ public:
         // Only the tool's command is known here; there is no folder of a Windows tool. The
         // command lists every tool found, one per line, so that one that will not start gives
         // way to the next.
-        if (keyName != "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO" || valueName != "PATH")
+        if (keyName != toolRecord::toolKey || valueName != toolRecord::toolValue)
             return std::nullopt;
         std::string command;
         for (const char *tool : knownTools) {

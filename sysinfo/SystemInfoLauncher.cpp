@@ -5,10 +5,8 @@
 namespace trivell::sysinfo {
 namespace {
 
-const std::string toolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-const std::string toolValue = "PATH";
-const std::string folderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-const std::string folderValue = "MSINFO";
+using namespace toolRecord;
+
 const std::string programFile = "\\MSINFO32.EXE";
 
 } // namespace
