@@ -46,6 +46,16 @@ public:
         return open;
     }
 
+    // The window that takes the keyboard once another has closed: the start page or the open
+    // question, else the About window; null when none is open.
+    Window *nextActive() const
+    {
+        for (std::size_t kind = 0; kind < kindCount; ++kind)
+            if (m_open[kind] && WindowKind(kind) != WindowKind::About)
+                return m_open[kind];
+        return find(WindowKind::About);
+    }
+
     // True the first time it is asked with no window left: the program ends then.
     bool endsNow()
     {

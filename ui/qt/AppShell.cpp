@@ -163,18 +163,15 @@ void AppShell::controlUsed(QWidget *window, design::ControlRole role, std::size_
     struct Actions : design::WindowActions {
         AppShell &shell;
         QuestionWindow *question;
-        Actions(AppShell &shell, QWidget *window)
-            : shell(shell), question(qobject_cast<QuestionWindow *>(window))
-        {
-        }
+        Actions(AppShell &shell, QuestionWindow *question) : shell(shell), question(question) {}
         void pick(std::size_t choice) override { question->pick(choice); }
         void grade() override { question->grade(); }
         void clear() override { question->clear(); }
         void startSysInfo() override { shell.startSysInfo(); }
     };
     command(window, [this, window, role, choice] {
-        Actions actions(*this, window);
-        const auto *question = qobject_cast<QuestionWindow *>(window);
+        auto *question = qobject_cast<QuestionWindow *>(window);
+        Actions actions(*this, question);
         design::dispatch(role, choice,
                          question ? std::optional<int>(question->number()) : std::nullopt, m_flow,
                          actions);
@@ -202,14 +199,8 @@ void AppShell::activateOpenWindow()
     // Without a window manager the focus would be left on no window at all.
     if (m_table.isOpen(QApplication::activeWindow()))
         return;
-    for (QWidget *window : m_table.windows()) {
-        if (window != this->window(WindowKind::About)) {
-            window->activateWindow();
-            return;
-        }
-    }
-    if (QWidget *about = window(WindowKind::About))
-        about->activateWindow();
+    if (QWidget *window = m_table.nextActive())
+        window->activateWindow();
 }
 
 void AppShell::startSysInfo()

@@ -62,9 +62,10 @@ void QuestionWindow::clear()
 
 void QuestionWindow::buildMenu(const std::vector<design::MenuItem> &items)
 {
+    // The items come menu by menu; a new menu starts where the menu's name changes.
+    QMenu *menu = nullptr;
     for (const design::MenuItem &item : items) {
-        QMenu *menu = menuBar()->findChild<QMenu *>(QString::fromLatin1(item.menuName));
-        if (!menu) {
+        if (!menu || menu->objectName() != QLatin1String(item.menuName)) {
             menu = menuBar()->addMenu(QString::fromLatin1(item.menu));
             menu->setObjectName(QString::fromLatin1(item.menuName));
         }

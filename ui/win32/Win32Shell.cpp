@@ -117,14 +117,8 @@ void Win32Shell::closeWindow(WindowKind kind)
         window->hide();
     endIfNoWindowIsLeft();
     // The window that is left takes the keyboard, even without a window manager.
-    for (Win32Window *window : m_table.windows()) {
-        if (window->kind() != WindowKind::About) {
-            window->bringToFront();
-            return;
-        }
-    }
-    if (Win32Window *about = window(WindowKind::About))
-        about->bringToFront();
+    if (Win32Window *window = m_table.nextActive())
+        window->bringToFront();
 }
 
 void Win32Shell::endProgram()

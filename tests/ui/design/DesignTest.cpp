@@ -130,6 +130,7 @@ TEST(WindowTable, OneWindowPerKindAndTheEndOnceNoneIsLeft)
     EXPECT_FALSE(table.endsNow());
     table.open(WindowKind::About, &about);
     EXPECT_EQ(table.windows(), (std::vector<FakeWindow *>{&q1, &about}));
+    EXPECT_EQ(table.nextActive(), &q1) << "the question before the About window";
     EXPECT_EQ(table.closeAll(), (std::vector<FakeWindow *>{&q1, &about}));
     EXPECT_TRUE(table.endsNow());
     EXPECT_FALSE(table.endsNow()) << "the program ends once";
