@@ -45,21 +45,21 @@ const char *classOf(ControlKind kind)
 
 FontSet::~FontSet()
 {
-    for (auto &[spec, font] : m_fonts)
+    for (auto &[face, font] : m_fonts)
         ::DeleteObject(font);
 }
 
-HFONT FontSet::font(const design::FontSpec &spec)
+HFONT FontSet::font(const design::FontSpec &wanted)
 {
-    const auto key = std::make_pair(std::string(spec.family), spec.pointSize);
+    const auto key = std::make_pair(std::string(wanted.family), wanted.pointSize);
     if (auto it = m_fonts.find(key); it != m_fonts.end())
         return it->second;
     // A negative height asks for the em size: points at this many dots per inch. Where the face
     // is missing, the font mapper picks the nearest Swiss (sans-serif) one.
-    const int height = -int(spec.pointSize * m_dpi / 72.0 + 0.5);
+    const int height = -int(wanted.pointSize * m_dpi / 72.0 + 0.5);
     HFONT font = ::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                               VARIABLE_PITCH | FF_SWISS, spec.family);
+                               VARIABLE_PITCH | FF_SWISS, wanted.family);
     m_fonts.emplace(key, font);
     return font;
 }

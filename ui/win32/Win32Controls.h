@@ -25,7 +25,7 @@ public:
     FontSet(const FontSet &) = delete;
     FontSet &operator=(const FontSet &) = delete;
 
-    HFONT font(const design::FontSpec &spec);
+    HFONT font(const design::FontSpec &wanted);
 
 private:
     int m_dpi;

@@ -50,6 +50,11 @@ FrameStyle frameStyle(design::Frame frame)
     return {WS_OVERLAPPEDWINDOW, 0};
 }
 
+COLORREF colorRef(const design::Colour &colour)
+{
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
 int colourIndex(design::Background background)
 {
     return background == design::Background::MenuBar ? COLOR_MENUBAR : COLOR_BTNFACE;
@@ -94,13 +99,13 @@ Win32Window::Win32Window(Win32Shell &shell, WindowKind kind, HWND owner, int dpi
         else if (control.design->role == ControlRole::Version)
             ::SetWindowTextA(control.hwnd, design::aboutVersion().c_str());
         if (control.design->kind == ControlKind::Line)
-            m_lineBrushes.push_back(::CreateSolidBrush(RGB(control.design->colour->red,
-                                                           control.design->colour->green,
-                                                           control.design->colour->blue)));
+            m_lineBrushes.emplace(control.hwnd,
+                                  ::CreateSolidBrush(colorRef(*control.design->colour)));
+        else if (control.design->kind == ControlKind::Logo)
+            m_logo = static_cast<HBITMAP>(::LoadImageA(::GetModuleHandleA(nullptr),
+                                                       MAKEINTRESOURCEA(TRIVELL_BITMAP_LOGO),
+                                                       IMAGE_BITMAP, 0, 0, 0));
     }
-    m_logo = static_cast<HBITMAP>(::LoadImageA(::GetModuleHandleA(nullptr),
-                                               MAKEINTRESOURCEA(TRIVELL_BITMAP_LOGO),
-                                               IMAGE_BITMAP, 0, 0, 0));
 }
 
 Win32Window::~Win32Window()
@@ -108,7 +113,7 @@ Win32Window::~Win32Window()
     ::SetWindowLongPtrA(m_hwnd, GWLP_USERDATA, 0);
     ::DestroyWindow(m_hwnd); // destroys the menu and the controls with it
     ::DeleteObject(m_backgroundBrush);
-    for (HBRUSH brush : m_lineBrushes)
+    for (const auto &[line, brush] : m_lineBrushes)
         ::DeleteObject(brush);
     if (m_logo)
         ::DeleteObject(m_logo);
@@ -267,19 +272,12 @@ void Win32Window::onCommand(int id)
 
 LRESULT Win32Window::colourStatic(HDC dc, HWND hwnd)
 {
+    // A line is a static control filled with its colour.
+    if (auto line = m_lineBrushes.find(hwnd); line != m_lineBrushes.end())
+        return reinterpret_cast<LRESULT>(line->second);
     const BuiltControl *control = controlByHwnd(hwnd);
-    if (control && control->design->kind == ControlKind::Line) {
-        std::size_t line = 0;
-        for (const BuiltControl &other : m_controls) {
-            if (&other == control)
-                break;
-            line += other.design->kind == ControlKind::Line;
-        }
-        return reinterpret_cast<LRESULT>(m_lineBrushes.at(line));
-    }
     const auto &colour = control ? control->design->colour : std::nullopt;
-    ::SetTextColor(dc, colour ? RGB(colour->red, colour->green, colour->blue)
-                              : ::GetSysColor(COLOR_WINDOWTEXT));
+    ::SetTextColor(dc, colour ? colorRef(*colour) : ::GetSysColor(COLOR_WINDOWTEXT));
     ::SetBkColor(dc, background());
     return reinterpret_cast<LRESULT>(m_backgroundBrush);
 }

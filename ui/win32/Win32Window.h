@@ -8,6 +8,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -68,7 +69,7 @@ private:
     HWND m_hwnd = nullptr;
     HMENU m_menu = nullptr;
     HBRUSH m_backgroundBrush = nullptr;
-    std::vector<HBRUSH> m_lineBrushes;
+    std::map<HWND, HBRUSH> m_lineBrushes; // each line control's colour
     HBITMAP m_logo = nullptr;
     HWND m_lastFocus = nullptr;
     std::vector<BuiltControl> m_controls;

@@ -291,7 +291,7 @@ TEST(Win32Face, EnterSpaceAndAccessKeysPressWhatTheySay)
         MessageBoxes boxes;
         if (c.kind == WindowKind::About)
             program.open(WindowKind::Question3); // so that closing About ends nothing
-        Win32Window &window = program.open(c.kind);
+        program.open(c.kind);
         ::SetFocus(program.control(c.kind, c.control));
         ASSERT_EQ(::GetFocus(), program.control(c.kind, c.control));
         const bool alt = c.key >= 'A' && c.key <= 'Z';
@@ -301,7 +301,6 @@ TEST(Win32Face, EnterSpaceAndAccessKeysPressWhatTheySay)
             EXPECT_FALSE(program.shell.window(WindowKind::Question3));
             continue;
         }
-        (void)window;
         EXPECT_EQ(outcome(program, boxes, c.kind), c.outcome);
     }
 }
