@@ -114,8 +114,7 @@ public:
         }
         if (child == 0) {
             pid_t tool = 0;
-            const int error =
-                ::posix_spawn(&tool, argv[0], nullptr, nullptr, argv.data(), environ);
+            const int error = ::posix_spawn(&tool, argv[0], nullptr, nullptr, argv.data(), environ);
             [[maybe_unused]] const ssize_t written = ::write(report[1], &error, sizeof error);
             ::_exit(0);
         }

@@ -34,8 +34,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     ::RegisterClassA(&c);
     logo = static_cast<HBITMAP>(
         ::LoadImageA(instance, MAKEINTRESOURCEA(TRIVELL_BITMAP_LOGO), IMAGE_BITMAP, 0, 0, 0));
-    HWND window = ::CreateWindowExA(WS_EX_APPWINDOW, "Bare", "Startpage", WS_OVERLAPPEDWINDOW,
-                                    0, 0, 700, 600, nullptr, nullptr, instance, nullptr);
+    HWND window = ::CreateWindowExA(WS_EX_APPWINDOW, "Bare", "Startpage", WS_OVERLAPPEDWINDOW, 0, 0,
+                                    700, 600, nullptr, nullptr, instance, nullptr);
     HFONT large = ::CreateFontA(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
                                 VARIABLE_PITCH | FF_SWISS, "Arial");
     const char *texts[] = {

@@ -19,8 +19,9 @@ int main()
     styleSheet.flush();
     const std::string sheet = styleSheet.fileName().toStdString();
 
-    std::vector<std::string> words = {"trivell", "-qwindowtitle", "HELLO", "-reverse",
-                                      "-stylesheet", sheet, "-style", "windows", "--help"};
+    std::vector<std::string> words = {"trivell",  "-qwindowtitle", "HELLO",
+                                      "-reverse", "-stylesheet",   sheet,
+                                      "-style",   "windows",       "--help"};
     std::vector<char *> argv;
     for (std::string &word : words)
         argv.push_back(word.data());
@@ -40,7 +41,8 @@ int main()
         expect(start && start->windowTitle() == "Startpage", "the start page keeps its caption");
         expect(QGuiApplication::layoutDirection() == Qt::LeftToRight, "left to right");
         expect(qApp->styleSheet().isEmpty(), "no style sheet was read");
-        expect(QApplication::arguments() == QStringList{"trivell"}, "Qt saw the program's name only");
+        expect(QApplication::arguments() == QStringList{"trivell"},
+               "Qt saw the program's name only");
         expect(QApplication::style()->name().compare("windows", Qt::CaseInsensitive) != 0,
                "the style was not chosen by an argument");
         QApplication::quit();

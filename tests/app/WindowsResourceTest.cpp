@@ -39,8 +39,8 @@ TEST(WindowsResource, CarriesVersionAndIcon)
     VS_FIXEDFILEINFO *fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(::VerQueryValueA(info.data(), "\\", reinterpret_cast<void **>(&fixed), &length));
-    EXPECT_EQ(fixed->dwFileVersionMS, DWORD(MAKELONG(trivell::identity::versionMinor,
-                                                     trivell::identity::versionMajor)));
+    EXPECT_EQ(fixed->dwFileVersionMS,
+              DWORD(MAKELONG(trivell::identity::versionMinor, trivell::identity::versionMajor)));
     EXPECT_EQ(fixed->dwFileVersionLS, DWORD(MAKELONG(0, trivell::identity::versionRevision)));
 
     for (const int side : {16, 32}) {

@@ -58,7 +58,6 @@ public:
     std::vector<std::string> calls;
 
 private:
-
     std::map<int, std::unique_ptr<OrderingQuestion>> m_attempts;
 };
 
@@ -68,7 +67,6 @@ struct FlowCase {
     bool solved;
     std::vector<std::string> expected;
 };
-
 
 std::vector<FlowCase> flowCases()
 {
@@ -94,7 +92,8 @@ std::vector<FlowCase> flowCases()
         const WindowKind from = questionWindow(k), to = questionWindow(k + 1);
         cases.push_back({call("next solved", from), q(k, C::Forward), true, move(from, to)});
         cases.push_back({call("next unsolved", from), q(k, C::Forward), false, {}});
-        cases.push_back({call("exit", from), q(k, C::Exit), false, {"message " + question(k).exitMessage}});
+        cases.push_back(
+            {call("exit", from), q(k, C::Exit), false, {"message " + question(k).exitMessage}});
     }
     for (int k = 2; k <= 7; ++k) {
         const WindowKind from = questionWindow(k), to = questionWindow(k - 1);

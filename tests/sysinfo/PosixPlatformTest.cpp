@@ -82,8 +82,9 @@ protected:
     {
         auto platform = makePlatformServices();
         std::vector<std::string> shown;
-        SystemInfoLauncher(*platform, [&](const std::string &t) { shown.push_back(t); })
-            .StartSysInfo();
+        SystemInfoLauncher(*platform, [&](const std::string &t) {
+            shown.push_back(t);
+        }).StartSysInfo();
         return shown;
     }
 

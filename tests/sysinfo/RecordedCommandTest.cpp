@@ -14,13 +14,15 @@ TEST(ProgramsIn, ReadsEachLineAsOneProgram)
     const std::vector<Case> cases = {
         {"", {{"", {}}}},
         {"/usr/bin/hardinfo", {{"/usr/bin/hardinfo", {}}}},
-        {"C:\\Program Files\\MSInfo\\msinfo32.exe", {{"C:\\Program Files\\MSInfo\\msinfo32.exe", {}}}},
+        {"C:\\Program Files\\MSInfo\\msinfo32.exe",
+         {{"C:\\Program Files\\MSInfo\\msinfo32.exe", {}}}},
         {"/tmp/x/sp ace/hardinfo2", {{"/tmp/x/sp ace/hardinfo2", {}}}},
         {"/odd\t'name\"/tool", {{"/odd\t'name\"/tool", {}}}},
         {"\"C:\\my tools\\info.exe\" /all \"two words\" $HOME;",
          {{"C:\\my tools\\info.exe", {"/all", "two words", "$HOME;"}}}},
         {"\"C:\\unterminated", {{"C:\\unterminated", {}}}},
-        {"/a/first\n/b/second\r\n/c/third", {{"/a/first", {}}, {"/b/second", {}}, {"/c/third", {}}}},
+        {"/a/first\n/b/second\r\n/c/third",
+         {{"/a/first", {}}, {"/b/second", {}}, {"/c/third", {}}}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(programsIn(c.command), c.programs) << c.command;

@@ -24,7 +24,10 @@ RegistryQuery query(const Stored &stored, std::vector<unsigned char> &buffer)
     return {win32::errorSuccess, stored.type, buffer, std::uint32_t(stored.bytes.size())};
 }
 
-std::string chars(std::size_t n) { return std::string(n, 'x'); }
+std::string chars(std::size_t n)
+{
+    return std::string(n, 'x');
+}
 
 TEST(DecodeRegistryValue, ReadsEachShapeOfStoredValue)
 {

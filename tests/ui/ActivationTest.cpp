@@ -26,7 +26,10 @@ class ActivationTest : public QObject {
     }
 
 private slots:
-    void init() { shell = std::make_unique<AppShell>(std::make_unique<sysinfo::testing::FakePlatform>()); }
+    void init()
+    {
+        shell = std::make_unique<AppShell>(std::make_unique<sysinfo::testing::FakePlatform>());
+    }
     void cleanup()
     {
         shell.reset();

@@ -86,7 +86,8 @@ private slots:
         for (const auto &row : rows)
             for (const auto &[name, key] : keys)
                 QTest::addRow("%d %s %s", int(row.kind), row.control, name)
-                    << row.kind << QString(row.control) << QString("%1|%2").arg(key).arg(row.outcome);
+                    << row.kind << QString(row.control)
+                    << QString("%1|%2").arg(key).arg(row.outcome);
     }
 
     void enterAndSpacePressTheFocusedButton()

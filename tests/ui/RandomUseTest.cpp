@@ -57,8 +57,8 @@ struct Expectation {
 struct Action {
     const char *name;
     std::function<void()> run;
-    bool keyboard = false;   // access keys and shortcuts
-    bool raisesBox = false;  // a message box comes up, always
+    bool keyboard = false;  // access keys and shortcuts
+    bool raisesBox = false; // a message box comes up, always
 };
 
 // Clicks on their way: an access key or an accessibility press clicks its button a moment
@@ -77,12 +77,10 @@ public:
     void waitForAll()
     {
         const auto landed = [this] {
-            return std::all_of(m_clicks.begin(), m_clicks.end(),
-                               [](const Click &c) {
-                                   // A closed window's button will never be clicked.
-                                   return !c.button || !c.button->isVisible() ||
-                                          c.landed->count() > 0;
-                               });
+            return std::all_of(m_clicks.begin(), m_clicks.end(), [](const Click &c) {
+                // A closed window's button will never be clicked.
+                return !c.button || !c.button->isVisible() || c.landed->count() > 0;
+            });
         };
         if (!QTest::qWaitFor(landed, 5000))
             qWarning("a click never landed");
@@ -284,11 +282,12 @@ private:
         Expectation &e = m_expected;
         const auto second = [this] { return anyAccessKey({Qt::Key_U, Qt::Key_I}); };
         return {
-            {"about: I've got it", [=, this, &e] { e.close(WindowKind::About), click(about, "cmdOK"); }},
+            {"about: I've got it",
+             [=, this, &e] { e.close(WindowKind::About), click(about, "cmdOK"); }},
             {"about: Useless", [=, this, &e] { ++e.messages, click(about, "cmdSysInfo"); }, false,
              true},
-            {"about: Alt+U", [=, this, &e] { ++e.messages, keys(about, Qt::Key_U, Qt::AltModifier); },
-             true, true},
+            {"about: Alt+U",
+             [=, this, &e] { ++e.messages, keys(about, Qt::Key_U, Qt::AltModifier); }, true, true},
             {"about: Alt+U, another key",
              [=, this, &e] { ++e.messages, keys(about, Qt::Key_U, Qt::AltModifier, second()); },
              true, true},
@@ -356,8 +355,8 @@ private:
              }},
             {"question: Grade", [=, this, &e] { ++e.messages, click(window, "Command1"); }, false,
              true},
-            {"question: Alt+G", [=, this, &e] { ++e.messages, keys(window, Qt::Key_G, Qt::AltModifier); },
-             true, true},
+            {"question: Alt+G",
+             [=, this, &e] { ++e.messages, keys(window, Qt::Key_G, Qt::AltModifier); }, true, true},
             {"question: Alt+G, another key",
              [=, this, &e] { ++e.messages, keys(window, Qt::Key_G, Qt::AltModifier, second()); },
              true, true},

@@ -108,7 +108,8 @@ private slots:
         QWidget *about = openAbout(*f.shell);
         QCOMPARE(about->windowTitle(), "About " + applicationTitle);
         QCOMPARE(child<QLabel>(about, "lblTitle")->text(), applicationTitle);
-        QCOMPARE(child<QLabel>(about, "lblVersion")->text(), "Version " + fromView(identity::version));
+        QCOMPARE(child<QLabel>(about, "lblVersion")->text(),
+                 "Version " + fromView(identity::version));
         QCOMPARE(QApplication::focusWidget(), child(about, "cmdOK"));
     }
 

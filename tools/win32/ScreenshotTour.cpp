@@ -98,8 +98,8 @@ void CALLBACK answerBox(HWND, UINT, UINT_PTR, DWORD)
 void click(WindowKind kind, design::ControlRole role, std::size_t choice = 0)
 {
     Win32Window *window = tourShell->window(kind);
-    HWND button = role == design::ControlRole::Answer ? window->answer(choice)
-                                                      : window->control(role);
+    HWND button =
+        role == design::ControlRole::Answer ? window->answer(choice) : window->control(role);
     ::SendMessageA(button, BM_CLICK, 0, 0);
     pumpFor(50);
 }

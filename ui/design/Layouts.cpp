@@ -100,9 +100,17 @@ WindowLayout questionLayout(const QuestionDefinition &question)
         {K::Button, R::Grade, "Command1", "&Grade", {120, 6840, 2055, 735}, arial12},
         {K::Button, R::Clear, "Command2", "&Clear", {2760, 6840, 2055, 735}, arial12},
         {K::Button, R::Exit, "Command3", "E&xit", {5400, 6840, 2055, 735}, arial12},
-        {K::Button, R::Forward, "Command4", last ? "&Restart " : "&Next Question",
-         {120, 8040, 2055, 735}, arial12},
-        {K::Button, R::Previous, "Command5", "&Previous Question", {5400, 8040, 2055, 735},
+        {K::Button,
+         R::Forward,
+         "Command4",
+         last ? "&Restart " : "&Next Question",
+         {120, 8040, 2055, 735},
+         arial12},
+        {K::Button,
+         R::Previous,
+         "Command5",
+         "&Previous Question",
+         {5400, 8040, 2055, 735},
          arial12},
     };
 
@@ -114,8 +122,12 @@ WindowLayout questionLayout(const QuestionDefinition &question)
         for (const FontException &exception : answers.fontExceptions)
             if (choice.controlName == exception.button)
                 font = exception.font;
-        ControlLayout button{K::Button, R::Answer, choice.controlName, choice.caption,
-                             {answerLeft, top, answerWidth, answers.height}, font};
+        ControlLayout button{K::Button,
+                             R::Answer,
+                             choice.controlName,
+                             choice.caption,
+                             {answerLeft, top, answerWidth, answers.height},
+                             font};
         button.choice = i;
         controls.push_back(button);
         top += answers.step;
@@ -128,7 +140,10 @@ WindowLayout questionLayout(const QuestionDefinition &question)
     if (const auto &column = descriptionColumns.at(std::size_t(question.number - 1))) {
         int row = 0;
         for (const std::string &description : question.descriptions) {
-            controls.push_back({K::Label, R::None, "Label" + std::to_string(row + 2), description,
+            controls.push_back({K::Label,
+                                R::None,
+                                "Label" + std::to_string(row + 2),
+                                description,
                                 {descriptionLeft, descriptionFirstTop + row * column->step,
                                  column->width, column->height},
                                 column->font});
@@ -141,27 +156,45 @@ WindowLayout questionLayout(const QuestionDefinition &question)
 const WindowLayout &startLayout()
 {
     static const WindowLayout layout = [] {
-        WindowLayout start{"Startpage", "Startpage", Frame::Sizable, true, true,
-                           Background::MenuBar, 10290, 8370, arial825, {}, {}};
+        WindowLayout start{
+            "Startpage", "Startpage", Frame::Sizable, true, true, Background::MenuBar,
+            10290,       8370,        arial825,       {},   {}};
         ControlLayout logo{K::Logo, R::Logo, "Image5", {}, {360, 5760, 1890, 720}, arial825};
         logo.picture = Asset::Logo;
         start.controls = {
             {K::Button, R::StartExit, "Command2", "E&xit", {3120, 5760, 1935, 735}, arial12},
             {K::Button, R::Unassigned, "Command3", "&?????", {5880, 5760, 1935, 735}, arial12},
             logo,
-            {K::Label, R::None, "Label1",
+            {K::Label,
+             R::None,
+             "Label1",
              "Welcome to the testprogram that will help you pass the certifications exams.",
-             {480, 360, 9135, 735}, arial12},
-            {K::Label, R::None, "Label2",
+             {480, 360, 9135, 735},
+             arial12},
+            {K::Label,
+             R::None,
+             "Label2",
              "How it works it easy. Simple follow the text in top of each question.",
-             {480, 1320, 9135, 735}, arial12},
-            {K::Label, R::None, "Label3", "Then click the \"Grade\" button.",
-             {480, 2520, 9135, 735}, arial12},
-            {K::Label, R::None, "Label4",
+             {480, 1320, 9135, 735},
+             arial12},
+            {K::Label,
+             R::None,
+             "Label3",
+             "Then click the \"Grade\" button.",
+             {480, 2520, 9135, 735},
+             arial12},
+            {K::Label,
+             R::None,
+             "Label4",
              "If succeed. The take \"Next Question\". Else, retake the question.",
-             {480, 3600, 9135, 735}, arial12},
-            {K::Label, R::None, "Label5", "Simply click on the Korvex logo and start your training.",
-             {480, 4680, 9135, 735}, arial12},
+             {480, 3600, 9135, 735},
+             arial12},
+            {K::Label,
+             R::None,
+             "Label5",
+             "Simply click on the Korvex logo and start your training.",
+             {480, 4680, 9135, 735},
+             arial12},
         };
         return start;
     }();
@@ -172,34 +205,71 @@ const WindowLayout &aboutLayout()
 {
     // The caption and the texts the window computes when it is created stay empty here.
     static const WindowLayout layout = [] {
-        WindowLayout about{"frmAbout", "", Frame::FixedDialog, false, false,
-                           Background::ButtonFace, 5730, 3555, arial825, {}, {}};
-        const std::string maker(identity::maker), author(identity::author),
-            email(identity::email), homepage(identity::homepage);
+        WindowLayout about{
+            "frmAbout", "",   Frame::FixedDialog, false, false, Background::ButtonFace,
+            5730,       3555, arial825,           {},    {}};
+        const std::string maker(identity::maker), author(identity::author), email(identity::email),
+            homepage(identity::homepage);
         ControlLayout icon{K::Icon, R::AboutIcon, "picIcon", {}, {240, 240, 540, 540}, arial825};
         icon.picture = Asset::AboutIcon;
         // An etched separator: a grey line with a white one just below it.
-        ControlLayout grey{K::Line, R::None, "Line1", {}, {90, 2445, 5654 - 90, 15}, arial825,
-                           Colour{128, 128, 128}, 1};
-        ControlLayout white{K::Line, R::None, "Line1", {}, {105, 2460, 5654 - 105, 30}, arial825,
-                            Colour{255, 255, 255}, 0};
+        ControlLayout grey{K::Line,
+                           R::None,
+                           "Line1",
+                           {},
+                           {90, 2445, 5654 - 90, 15},
+                           arial825,
+                           Colour{128, 128, 128},
+                           1};
+        ControlLayout white{K::Line,
+                            R::None,
+                            "Line1",
+                            {},
+                            {105, 2460, 5654 - 105, 30},
+                            arial825,
+                            Colour{255, 255, 255},
+                            0};
         about.controls = {
             {K::Button, R::Ok, "cmdOK", "&I've got it", {4245, 2625, 1260, 345}, msSansSerif825},
-            {K::Button, R::SysInfo, "cmdSysInfo", "&Useless", {4260, 3075, 1245, 345},
+            {K::Button,
+             R::SysInfo,
+             "cmdSysInfo",
+             "&Useless",
+             {4260, 3075, 1245, 345},
              msSansSerif825},
             icon,
             {K::Label, R::Title, "lblTitle", {}, {1050, 240, 3885, 480}, arial825, black},
             {K::Label, R::Version, "lblVersion", {}, {1050, 780, 3885, 225}, arial825},
-            {K::Label, R::None, "lblDescription", "Made for " + maker, {1050, 1125, 3885, 1170},
-             arial825, black},
+            {K::Label,
+             R::None,
+             "lblDescription",
+             "Made for " + maker,
+             {1050, 1125, 3885, 1170},
+             arial825,
+             black},
             grey,
             white,
-            {K::Label, R::None, "lblDisclaimer", "Programmed by: " + author,
-             {255, 2625, 3870, 225}, arial825, black},
-            {K::Label, R::None, "Label1", "E-mail: " + email, {240, 2880, 3870, 225}, arial825,
+            {K::Label,
+             R::None,
+             "lblDisclaimer",
+             "Programmed by: " + author,
+             {255, 2625, 3870, 225},
+             arial825,
              black},
-            {K::Label, R::None, "Label2", "Homepage " + homepage, {240, 3120, 3870, 225},
-             arial825, black},
+            {K::Label,
+             R::None,
+             "Label1",
+             "E-mail: " + email,
+             {240, 2880, 3870, 225},
+             arial825,
+             black},
+            {K::Label,
+             R::None,
+             "Label2",
+             "Homepage " + homepage,
+             {240, 3120, 3870, 225},
+             arial825,
+             black},
         };
         return about;
     }();

@@ -2,11 +2,11 @@
 
 #include "core/Catalogue.h"
 #include "sysinfo/SystemInfoLauncher.h"
+#include "ui/design/Dispatch.h"
 #include "ui/qt/AboutWindow.h"
 #include "ui/qt/AppIdentity.h"
 #include "ui/qt/QuestionWindow.h"
 #include "ui/qt/StartWindow.h"
-#include "ui/design/Dispatch.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -129,8 +129,9 @@ template <class Command> auto AppShell::command(QWidget *source, Command command
 
 QWidget *AppShell::createWindow(WindowKind kind)
 {
-    const ControlUsed used = [this](QWidget *window, design::ControlRole role,
-                                    std::size_t choice) { controlUsed(window, role, choice); };
+    const ControlUsed used = [this](QWidget *window, design::ControlRole role, std::size_t choice) {
+        controlUsed(window, role, choice);
+    };
     QWidget *window = nullptr;
     if (kind == WindowKind::Start) {
         window = new StartWindow(used);

@@ -26,9 +26,9 @@ class QuestionWindow;
 class AppShell : public QObject, public QuizShell {
     Q_OBJECT
 public:
-    explicit AppShell(std::unique_ptr<sysinfo::PlatformServices> platform =
-                          sysinfo::makePlatformServices(),
-                      QObject *parent = nullptr);
+    explicit AppShell(
+        std::unique_ptr<sysinfo::PlatformServices> platform = sysinfo::makePlatformServices(),
+        QObject *parent = nullptr);
     ~AppShell() override;
 
     // Shows the start page; the caller then runs the event loop until ended().

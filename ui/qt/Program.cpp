@@ -13,8 +13,8 @@ Program::Program(int argc, char *argv[])
 {
     QApplication::setApplicationName(applicationTitle);
     QApplication::setApplicationVersion(versionText());
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(identity::applicationId.data(),
-                                                          qsizetype(identity::applicationId.size())));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(
+        identity::applicationId.data(), qsizetype(identity::applicationId.size())));
     QIcon icon;
     icon.addFile(QStringLiteral(":/trivell/app-icon-16.png"));
     icon.addFile(QStringLiteral(":/trivell/app-icon-32.png"));

@@ -81,12 +81,11 @@ std::vector<BuiltControl> buildControls(HWND parent, const design::WindowLayout 
         const RECT r = toPixels(control.rect, dpi);
         const std::string text =
             control.kind == ControlKind::Logo ? std::string(design::logoName) : control.text;
-        HWND hwnd = ::CreateWindowExA(
-            0, classOf(control.kind), text.c_str(), styleOf(control), r.left, r.top,
-            r.right - r.left, r.bottom - r.top, parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-        ::SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.font(control.font)),
-                       FALSE);
+        HWND hwnd =
+            ::CreateWindowExA(0, classOf(control.kind), text.c_str(), styleOf(control), r.left,
+                              r.top, r.right - r.left, r.bottom - r.top, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        ::SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.font(control.font)), FALSE);
         if (control.kind == ControlKind::Icon) {
             HICON icon = static_cast<HICON>(::LoadImageA(
                 instance, MAKEINTRESOURCEA(TRIVELL_ICON_ABOUT), IMAGE_ICON, 32, 32, 0));

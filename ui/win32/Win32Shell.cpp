@@ -66,10 +66,9 @@ void Win32Shell::process(MSG &message)
 {
     HWND root = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     Win32Window *window = windowOf(root);
-    const bool handled =
-        window && ((window->kind() == WindowKind::Question1 &&
-                    ::TranslateAcceleratorA(root, m_accelerators, &message)) ||
-                   ::IsDialogMessageA(root, &message));
+    const bool handled = window && ((window->kind() == WindowKind::Question1 &&
+                                     ::TranslateAcceleratorA(root, m_accelerators, &message)) ||
+                                    ::IsDialogMessageA(root, &message));
     if (!handled) {
         ::TranslateMessage(&message);
         ::DispatchMessageA(&message);
@@ -188,8 +187,7 @@ void Win32Shell::command(Win32Window &source, ControlRole role, std::size_t choi
 
 void Win32Shell::menuCommand(Win32Window &source, design::MenuRole role)
 {
-    m_table.run(&source,
-                [&] { design::dispatch(role, *questionNumber(source.kind()), m_flow); });
+    m_table.run(&source, [&] { design::dispatch(role, *questionNumber(source.kind()), m_flow); });
 }
 
 void Win32Shell::closeRequested(Win32Window &source)

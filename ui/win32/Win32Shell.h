@@ -27,8 +27,8 @@ public:
     // How a message reaches the user: MessageBoxA, owned by `owner`, unless a test says otherwise.
     using Presenter = std::function<void(HWND owner, const std::string &text)>;
 
-    explicit Win32Shell(std::unique_ptr<sysinfo::PlatformServices> platform =
-                            sysinfo::makePlatformServices());
+    explicit Win32Shell(
+        std::unique_ptr<sysinfo::PlatformServices> platform = sysinfo::makePlatformServices());
     ~Win32Shell() override;
     Win32Shell(const Win32Shell &) = delete;
     Win32Shell &operator=(const Win32Shell &) = delete;
@@ -67,7 +67,8 @@ private:
     HACCEL m_accelerators = nullptr;
     int m_dpi = 96;
     design::WindowTable<Win32Window> m_table;
-    std::vector<std::unique_ptr<Win32Window>> m_windows; // open, or closed until the loop deletes them
+    std::vector<std::unique_ptr<Win32Window>>
+        m_windows; // open, or closed until the loop deletes them
     Presenter m_presenter;
 };
 

@@ -22,10 +22,10 @@ void registerClass()
         c.lpfnWndProc = DefWindowProcA; // replaced per window once it is created
         c.hInstance = ::GetModuleHandleA(nullptr);
         c.hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
-        c.hIcon = static_cast<HICON>(::LoadImageA(c.hInstance, MAKEINTRESOURCEA(TRIVELL_ICON_APP),
-                                                  IMAGE_ICON, 32, 32, 0));
-        c.hIconSm = static_cast<HICON>(::LoadImageA(
-            c.hInstance, MAKEINTRESOURCEA(TRIVELL_ICON_APP), IMAGE_ICON, 16, 16, 0));
+        c.hIcon = static_cast<HICON>(
+            ::LoadImageA(c.hInstance, MAKEINTRESOURCEA(TRIVELL_ICON_APP), IMAGE_ICON, 32, 32, 0));
+        c.hIconSm = static_cast<HICON>(
+            ::LoadImageA(c.hInstance, MAKEINTRESOURCEA(TRIVELL_ICON_APP), IMAGE_ICON, 16, 16, 0));
         c.lpszClassName = windowClass;
         return ::RegisterClassExA(&c) != 0;
     }();
@@ -83,7 +83,8 @@ Win32Window::Win32Window(Win32Shell &shell, WindowKind kind, HWND owner, int dpi
     if (!m_layout.menu.empty())
         buildMenu();
     ::AdjustWindowRectEx(&r, frame.style, m_menu != nullptr, frame.extended);
-    const std::string caption = kind == WindowKind::About ? design::aboutCaption() : m_layout.caption;
+    const std::string caption =
+        kind == WindowKind::About ? design::aboutCaption() : m_layout.caption;
     // Owned windows get no taskbar entry; the framed ones with one are not owned.
     m_hwnd = ::CreateWindowExA(frame.extended, windowClass, caption.c_str(), frame.style, r.left,
                                r.top, r.right - r.left, r.bottom - r.top,

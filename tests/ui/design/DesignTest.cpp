@@ -17,8 +17,14 @@ namespace {
 // Records what the flow asked of the shell, and what the window was asked to do.
 struct Recorder : QuizShell, WindowActions {
     std::vector<std::string> calls;
-    void showWindow(WindowKind kind) override { calls.push_back("show " + std::to_string(int(kind))); }
-    void closeWindow(WindowKind kind) override { calls.push_back("close " + std::to_string(int(kind))); }
+    void showWindow(WindowKind kind) override
+    {
+        calls.push_back("show " + std::to_string(int(kind)));
+    }
+    void closeWindow(WindowKind kind) override
+    {
+        calls.push_back("close " + std::to_string(int(kind)));
+    }
     void showMessage(const std::string &text) override { calls.push_back("message " + text); }
     void endProgram() override { calls.push_back("end"); }
     const OrderingQuestion *attempt(int) const override { return nullptr; }
@@ -49,7 +55,8 @@ TEST(Dispatch, EveryRoleDoesWhatItsWindowSays)
         {ControlRole::Previous, 2, {"show " + q1, "close " + q2}},
         {ControlRole::Logo, std::nullopt, {"show " + q1, "close " + start}},
         {ControlRole::StartExit, std::nullopt, {"end"}},
-        {ControlRole::Unassigned, std::nullopt,
+        {ControlRole::Unassigned,
+         std::nullopt,
          {"message Sorry but this button doesn't work. Write to me if you know what I shall put "
           "here!"}},
         {ControlRole::Ok, std::nullopt, {"close " + about}},

@@ -118,8 +118,7 @@ TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
             ::ClientToScreen(window.hwnd(), &corner);
             EXPECT_EQ(corner.x, design::twipsToPixels(design::aboutScreenLeft, dpi));
             EXPECT_EQ(corner.y, design::twipsToPixels(design::aboutScreenTop, dpi));
-            EXPECT_EQ(textOf(window.control(design::ControlRole::Version)),
-                      design::aboutVersion());
+            EXPECT_EQ(textOf(window.control(design::ControlRole::Version)), design::aboutVersion());
             EXPECT_EQ(textOf(window.control(design::ControlRole::Title)),
                       design::applicationTitle());
             break;
@@ -231,7 +230,8 @@ TEST(Win32Face, AMessageBelongsToTheWindowThatRaisedIt)
     Win32Window &about = program.open(WindowKind::About);
     program.open(WindowKind::Question1);
     program.click(WindowKind::About, "cmdSysInfo");
-    ASSERT_EQ(boxes.texts(), std::vector<std::string>{"System Information Is Unavailable At This Time"});
+    ASSERT_EQ(boxes.texts(),
+              std::vector<std::string>{"System Information Is Unavailable At This Time"});
     EXPECT_EQ(boxes.shown[0].owner, about.hwnd());
     EXPECT_EQ(::GetActiveWindow(), about.hwnd());
 }
@@ -271,8 +271,7 @@ TEST(Win32Face, EnterSpaceAndAccessKeysPressWhatTheySay)
          "message Sorry but this button doesn't work. Write to me if you know what I shall put "
          "here!"},
         {WindowKind::Start, "Image5", VK_SPACE, "open Question1"},
-        {WindowKind::Question2, "Command1", VK_RETURN,
-         "message " + question(2).failureMessage},
+        {WindowKind::Question2, "Command1", VK_RETURN, "message " + question(2).failureMessage},
         {WindowKind::Question2, "Command10", VK_RETURN, "rows ATA"},
         {WindowKind::Question2, "Command10", VK_SPACE, "rows ATA"},
         {WindowKind::Question2, "Command3", VK_RETURN, "message " + question(2).exitMessage},
