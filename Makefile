@@ -1,5 +1,5 @@
 # Thin front for the CMake presets; see README.md.
-.PHONY: run test windows windows-test screenshots bench install package clean
+.PHONY: run test format windows windows-test screenshots bench install package clean
 
 PREFIX ?= /usr/local
 
@@ -15,6 +15,11 @@ test:
 	cmake --build --preset test
 	ctest --preset test --parallel $(shell nproc)
 	scripts/windows-tests.sh
+
+# Formats every C++ file with the repository's .clang-format; make test checks it.
+format:
+	scripts/install-deps.sh format
+	scripts/format.sh
 
 # trivell.exe, its installer and a portable .zip, in build/windows/.
 windows:

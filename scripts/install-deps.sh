@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a make target needs, only when some are missing.
-#   scripts/install-deps.sh run|test|windows|screenshots|bench
+#   scripts/install-deps.sh run|test|format|windows|screenshots|bench
 set -euo pipefail
 
 build=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
 windows=(mingw-w64 g++-mingw-w64-x86-64-posix nsis)
 # Wine runs the Windows tests; its 32-bit half runs the installer, whose stub is 32-bit.
 wine=(wine wine64 wine32:i386 xvfb openbox x11-utils xdotool)
-tests=(googletest libgtest-dev "${windows[@]}" "${wine[@]}"
+tests=(googletest libgtest-dev clang-format-14 git "${windows[@]}" "${wine[@]}"
     desktop-file-utils appstream dpkg-dev lintian)
 screens=(xvfb openbox x11-utils imagemagick "${windows[@]}" wine wine64)
 benches=(valgrind hyperfine python3 "${windows[@]}" wine wine64 xvfb openbox x11-utils)
@@ -16,9 +16,10 @@ case "${1:-}" in
 run) wanted=("${build[@]}") ;;
 windows) wanted=(cmake make googletest "${windows[@]}") ;;
 test) wanted=("${build[@]}" "${tests[@]}") ;;
+format) wanted=(clang-format-14 git) ;;
 screenshots) wanted=("${build[@]}" "${screens[@]}") ;;
 bench) wanted=("${build[@]}" "${benches[@]}") ;;
-*) echo "usage: $0 run|test|windows|screenshots|bench" >&2; exit 2 ;;
+*) echo "usage: $0 run|test|format|windows|screenshots|bench" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -46,7 +46,7 @@ public:
         // command line only repeats it, quoted, for the program's own use.
         std::string command = quoteWindowsArgument(program.file);
         for (const std::string &argument : program.arguments)
-            command += " " + quoteWindowsArgument(argument);
+            command.append(1, ' ').append(quoteWindowsArgument(argument));
         std::vector<char> commandLine(command.begin(), command.end());
         commandLine.push_back('\0'); // CreateProcessA may write into it
 
