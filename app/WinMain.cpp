@@ -1,9 +1,11 @@
-// The program's entry on the Win32 face: the shell, its start page and its message loop.
-#include "ui/win32/Win32Shell.h"
+// The program's entry on the Win32 face: the shell, its start page and the face's message loop.
+#include "ui/design/AppShell.h"
+#include "ui/win32/Win32Face.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
-    trivell::win32::Win32Shell shell;
+    trivell::win32::Win32Face face;
+    trivell::design::AppShell shell(face);
     shell.run();
-    return shell.exec();
+    return face.exec();
 }

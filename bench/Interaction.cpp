@@ -6,8 +6,9 @@
 
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
-#include "ui/qt/AppShell.h"
-#include "ui/qt/QuestionWindow.h"
+#include "ui/design/AppShell.h"
+#include "ui/qt/QtFace.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,21 +55,38 @@ void press(QWidget *window, const char *name)
 // Question 4's expected order, by choice.
 const std::vector<std::size_t> q4Order = solvingPicks(question(4));
 
-std::unique_ptr<QuestionWindow> questionFourWith(int rows)
+// The program with boxes that are answered at once, so that Grade does not wait for a user.
+class QuietFace : public QtFace {
+public:
+    void presentMessage(design::FaceWindow *, const std::string &) override {}
+};
+
+struct QuestionFour {
+    QuietFace face;
+    design::AppShell shell{face};
+    QWidget *window = nullptr;
+
+    void pick(std::size_t choice)
+    {
+        press(window, question(4).choices[choice].controlName.c_str());
+    }
+    void grade() { press(window, "Command1"); }
+};
+
+std::unique_ptr<QuestionFour> questionFourWith(int rows)
 {
-    auto window = std::make_unique<QuestionWindow>(
-        question(4), [](const std::string &) {}, [](QWidget *, design::ControlRole, std::size_t) {},
-        [](QWidget *, design::MenuRole) {});
-    window->showMaximized();
-    waitForPaint(window.get());
+    auto program = std::make_unique<QuestionFour>();
+    program->shell.showWindow(WindowKind::Question4);
+    program->window = widgetOf(program->shell.window(WindowKind::Question4));
+    waitForPaint(program->window);
     // Each successful grade keeps its rows, so the list grows four rows a round.
     for (int done = 0; done < rows;) {
         for (int i = 0; i < 4 && done < rows; ++i, ++done)
-            window->pick(q4Order[std::size_t(i)]);
-        window->grade();
+            program->pick(q4Order[std::size_t(i)]);
+        program->grade();
     }
     QCoreApplication::processEvents();
-    return window;
+    return program;
 }
 
 // One answer pick, handler and repaint, with `rows` rows already in the list. The counted part
@@ -143,11 +161,12 @@ std::unique_ptr<QWidget> bareQuestion(int k)
 // Next from a solved question k: the new window shown and painted, the old one gone.
 double trivellMove(int k)
 {
-    AppShell shell;
+    QtFace face;
+    design::AppShell shell(face);
     shell.showWindow(questionWindow(k));
-    auto *window = qobject_cast<QuestionWindow *>(shell.window(questionWindow(k)));
+    QWidget *window = widgetOf(shell.window(questionWindow(k)));
     waitForPaint(window);
-    const auto &q = window->attempt().definition();
+    const QuestionDefinition &q = question(k);
     for (std::size_t choice : solvingPicks(q))
         press(window, q.choices[choice].controlName.c_str());
     QCoreApplication::processEvents();
@@ -156,7 +175,7 @@ double trivellMove(int k)
     timer.start();
     CALLGRIND_START_INSTRUMENTATION;
     press(window, "Command4");
-    waitForPaint(shell.window(questionWindow(k + 1)));
+    waitForPaint(widgetOf(shell.window(questionWindow(k + 1))));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CALLGRIND_STOP_INSTRUMENTATION;
     return double(timer.nsecsElapsed());

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <string>

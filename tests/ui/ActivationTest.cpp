@@ -14,7 +14,7 @@ using namespace trivell::ui::testing;
 class ActivationTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<AppShell> shell = nullptr;
+    std::unique_ptr<QtProgram> shell = nullptr;
 
     QWidget *open(WindowKind kind)
     {
@@ -28,7 +28,7 @@ class ActivationTest : public QObject {
 private slots:
     void init()
     {
-        shell = std::make_unique<AppShell>(std::make_unique<sysinfo::testing::FakePlatform>());
+        shell = std::make_unique<QtProgram>(std::make_unique<sysinfo::testing::FakePlatform>());
     }
     void cleanup()
     {

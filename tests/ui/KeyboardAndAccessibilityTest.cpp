@@ -26,10 +26,10 @@ void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 }
 
 // Tabs to the enabled answer button that lists `entry`, at most once round the chain.
-bool tabTo(QuestionWindow *window, const std::string &entry)
+bool tabTo(const QtProgram &shell, QuestionWindow *window, const std::string &entry)
 {
     for (int i = 0; i < 40; ++i) {
-        const auto &choices = window->attempt().definition().choices;
+        const auto &choices = shell.attempt(window).definition().choices;
         for (const Choice &c : choices)
             if (c.entry == entry && focused() &&
                 focused()->objectName() == QString::fromStdString(c.controlName))
@@ -98,9 +98,9 @@ private slots:
         const Qt::Key key = Qt::Key(outcome.section('|', 0, 0).toInt());
         const QString expected = outcome.section('|', 1);
 
-        AppShell shell(std::make_unique<sysinfo::testing::FakePlatform>());
+        QtProgram shell(std::make_unique<sysinfo::testing::FakePlatform>());
         MessageBoxes boxes;
-        QSignalSpy ended(&shell, &AppShell::ended);
+        QSignalSpy ended(&shell.face, &QtFace::ended);
         if (kind == WindowKind::About)
             shell.showWindow(WindowKind::Question3); // so that closing About ends nothing
         shell.showWindow(kind);
@@ -128,9 +128,9 @@ private slots:
 
     void wholeQuizByKeyboard()
     {
-        AppShell shell;
+        QtProgram shell;
         MessageBoxes boxes;
-        QSignalSpy ended(&shell, &AppShell::ended);
+        QSignalSpy ended(&shell.face, &QtFace::ended);
         shell.run();
         QWidget *start = shell.window(WindowKind::Start);
         QVERIFY(QTest::qWaitForWindowActive(start));
@@ -146,7 +146,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(window));
             QTRY_COMPARE(focused()->objectName(), QString("Command1"));
             for (const std::string &entry : question(k).expected) {
-                QVERIFY2(tabTo(window, entry), entry.c_str());
+                QVERIFY2(tabTo(shell, window, entry), entry.c_str());
                 key(Qt::Key_Space);
             }
             QCOMPARE(rows(window).size(), qsizetype(question(k).expected.size()));
@@ -167,7 +167,7 @@ private slots:
 
     void controlsTellTheirRoleNameAndState()
     {
-        AppShell shell;
+        QtProgram shell;
         shell.showWindow(WindowKind::Question6);
         QWidget *q6 = shell.window(WindowKind::Question6);
         click(q6, "Command6");
@@ -195,7 +195,7 @@ private slots:
 
     void logoCanBeNamedAndPressed()
     {
-        AppShell shell;
+        QtProgram shell;
         shell.run();
         QAccessibleInterface *logo = accessible(child(shell.window(WindowKind::Start), "Image5"));
         QCOMPARE(logo->role(), QAccessible::Button);
@@ -209,7 +209,7 @@ private slots:
 
     void messageBoxesExposeTheirText()
     {
-        AppShell shell;
+        QtProgram shell;
         shell.showWindow(WindowKind::Question2);
         QString spoken;
         QTimer::singleShot(0, [&] {

@@ -116,7 +116,7 @@ private slots:
     // window's design, the window scrolls so that every control can still be reached.
     void everyControlCanBeReachedOnThisScreen()
     {
-        AppShell shell;
+        QtProgram shell;
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         std::vector<WindowKind> kinds = {WindowKind::Start};
         for (int k = 1; k <= questionCount; ++k)
@@ -151,7 +151,7 @@ private slots:
 
     void questionWindows()
     {
-        AppShell shell;
+        QtProgram shell;
         for (int k = 1; k <= questionCount; ++k) {
             shell.showWindow(questionWindow(k));
             QWidget *window = shell.window(questionWindow(k));
@@ -210,7 +210,7 @@ private slots:
     // pixels, the texts are drawn with twice the pixels and none is cut off.
     void textsFitTheirBoxes()
     {
-        AppShell shell;
+        QtProgram shell;
         shell.run();
         shell.showWindow(WindowKind::About);
         for (int k = 1; k <= questionCount; ++k)
@@ -229,7 +229,7 @@ private slots:
 
     void tabOrderOnAQuestion()
     {
-        AppShell shell;
+        QtProgram shell;
         shell.showWindow(WindowKind::Question2);
         QWidget *window = shell.window(WindowKind::Question2);
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -243,7 +243,7 @@ private slots:
 
     void startWindow()
     {
-        AppShell shell;
+        QtProgram shell;
         shell.run();
         QWidget *start = shell.window(WindowKind::Start);
         QCOMPARE(start->windowTitle(), QString("Startpage"));
@@ -273,7 +273,7 @@ private slots:
 
     void aboutWindow()
     {
-        AppShell shell;
+        QtProgram shell;
         shell.showWindow(WindowKind::About);
         QWidget *about = shell.window(WindowKind::About);
         QCOMPARE(about->geometry(), QRect(px(2340), px(1935), px(5730), px(3555)));

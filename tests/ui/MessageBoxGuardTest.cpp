@@ -19,10 +19,10 @@ namespace {
 // A user keeps a box up far longer than an access key's click takes to land.
 constexpr int boxUpMs = 250;
 
-void solve(AppShell &shell, int k)
+void solve(QtProgram &shell, int k)
 {
     auto *window = qobject_cast<QuestionWindow *>(shell.window(questionWindow(k)));
-    pickEntries(window, window->attempt(), window->attempt().definition().expected);
+    pickEntries(window, shell.attempt(window), shell.attempt(window).definition().expected);
 }
 
 void press(QWidget *control)
@@ -72,9 +72,9 @@ private slots:
         QFETCH(int, second);
         QFETCH(QString, message);
 
-        AppShell shell(std::make_unique<sysinfo::testing::FakePlatform>());
+        QtProgram shell(std::make_unique<sysinfo::testing::FakePlatform>());
         MessageBoxes boxes;
-        QSignalSpy ended(&shell, &AppShell::ended);
+        QSignalSpy ended(&shell.face, &QtFace::ended);
         shell.showWindow(kind);
         if (solved)
             solve(shell, *questionNumber(kind));
@@ -100,7 +100,7 @@ private slots:
     // Assistive technology is not held back by modality, and needs no timing at all.
     void accessibilityPressDuringTheBoxIsRefused()
     {
-        AppShell shell;
+        QtProgram shell;
         MessageBoxes boxes;
         shell.showWindow(WindowKind::Question1);
         solve(shell, 1);
@@ -120,9 +120,9 @@ private slots:
 
     void windowManagerCloseDuringTheBoxIsRefused()
     {
-        AppShell shell;
+        QtProgram shell;
         MessageBoxes boxes;
-        QSignalSpy ended(&shell, &AppShell::ended);
+        QSignalSpy ended(&shell.face, &QtFace::ended);
         shell.showWindow(WindowKind::Question1);
         shell.showWindow(WindowKind::About);
         QWidget *q1 = shell.window(WindowKind::Question1);
@@ -145,7 +145,7 @@ private slots:
     // Next closes question 1; Grade's late click then lands on a window that is already gone.
     void aLateClickOnAClosedWindowIsRefused()
     {
-        AppShell shell;
+        QtProgram shell;
         MessageBoxes boxes;
         shell.showWindow(WindowKind::Question1);
         solve(shell, 1);

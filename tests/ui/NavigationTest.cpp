@@ -13,14 +13,14 @@ using namespace trivell::ui::testing;
 
 namespace {
 
-QuestionWindow *questionOpen(AppShell &shell, int number)
+QuestionWindow *questionOpen(QtProgram &shell, int number)
 {
     return qobject_cast<QuestionWindow *>(shell.window(questionWindow(number)));
 }
 
-void solve(QuestionWindow *window)
+void solve(QtProgram &shell, QuestionWindow *window)
 {
-    pickEntries(window, window->attempt(), window->attempt().definition().expected);
+    pickEntries(window, shell.attempt(window), shell.attempt(window).definition().expected);
 }
 
 } // namespace
@@ -31,7 +31,7 @@ class NavigationTest : public QObject {
 private slots:
     void fullPassAndRestartGiveAFreshFirstQuestion()
     {
-        AppShell shell;
+        QtProgram shell;
         MessageBoxes boxes;
         shell.run();
         QTest::mouseClick(child(shell.window(WindowKind::Start), "Image5"), Qt::LeftButton);
@@ -41,14 +41,14 @@ private slots:
             QuestionWindow *window = questionOpen(shell, k);
             QVERIFY(window);
             QVERIFY(rows(window).isEmpty());
-            solve(window);
+            solve(shell, window);
             click(window, "Command4");
             settle();
             const int next = k == questionCount ? 1 : k + 1;
             QCOMPARE(openKinds(shell), QList{questionWindow(next)});
         }
         QVERIFY(rows(questionOpen(shell, 1)).isEmpty());
-        QCOMPARE(enabledAnswers(questionOpen(shell, 1), questionOpen(shell, 1)->attempt()),
+        QCOMPARE(enabledAnswers(questionOpen(shell, 1), shell.attempt(questionOpen(shell, 1))),
                  std::vector<bool>(6, true));
         QVERIFY(boxes.shown.empty());
         QVERIFY(!shell.hasEnded());
@@ -56,7 +56,7 @@ private slots:
 
     void nextOnAnUnsolvedQuestionDoesNothing()
     {
-        AppShell shell;
+        QtProgram shell;
         MessageBoxes boxes;
         for (int k : {2, 7}) {
             shell.showWindow(questionWindow(k));
@@ -74,10 +74,10 @@ private slots:
 
     void previousOpensAFreshQuestion()
     {
-        AppShell shell;
+        QtProgram shell;
         MessageBoxes boxes;
         shell.showWindow(WindowKind::Question4);
-        solve(questionOpen(shell, 4));
+        solve(shell, questionOpen(shell, 4));
         click(questionOpen(shell, 4), "Command4");
         click(questionOpen(shell, 5), "Command10");
         click(questionOpen(shell, 5), "Command5");
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(openKinds(shell), QList{WindowKind::Question4});
         QuestionWindow *q4 = questionOpen(shell, 4);
         QVERIFY(rows(q4).isEmpty());
-        QCOMPARE(enabledAnswers(q4, q4->attempt()), std::vector<bool>(4, true));
+        QCOMPARE(enabledAnswers(q4, shell.attempt(q4)), std::vector<bool>(4, true));
 
         shell.showWindow(WindowKind::Question1);
         click(questionOpen(shell, 1), "Command5");
@@ -94,9 +94,9 @@ private slots:
 
     void exitWaitsForTheLastQuestion()
     {
-        AppShell shell;
+        QtProgram shell;
         MessageBoxes boxes;
-        QSignalSpy ended(&shell, &AppShell::ended);
+        QSignalSpy ended(&shell.face, &QtFace::ended);
         QStringList expected;
         for (int k = 1; k <= 6; ++k) {
             shell.showWindow(questionWindow(k));
@@ -116,8 +116,8 @@ private slots:
 
     void fileExitEndsTheProgram()
     {
-        AppShell shell;
-        QSignalSpy ended(&shell, &AppShell::ended);
+        QtProgram shell;
+        QSignalSpy ended(&shell.face, &QtFace::ended);
         shell.showWindow(WindowKind::Question1);
         shell.showWindow(WindowKind::Question3);
         QuestionWindow *q1 = questionOpen(shell, 1);
@@ -128,7 +128,7 @@ private slots:
 
     void aboutWindowIsSingleAndOutlivesTheMove()
     {
-        AppShell shell;
+        QtProgram shell;
         MessageBoxes boxes;
         shell.showWindow(WindowKind::Question1);
         QuestionWindow *q1 = questionOpen(shell, 1);
@@ -141,13 +141,13 @@ private slots:
         QTest::keyClick(q1, Qt::Key_Delete);
         q1->findChild<QAction *>("mnuabout")->trigger();
         QCOMPARE(shell.window(WindowKind::About), about);
-        QCOMPARE(shell.findChildren<QWidget *>().size(), 0); // windows have no parent
+        QCOMPARE(shell.face.findChildren<QWidget *>().size(), 0); // windows have no parent
         int aboutWindows = 0;
         for (QWidget *top : QApplication::topLevelWidgets())
             aboutWindows += top->objectName() == "frmAbout" && top->isVisible();
         QCOMPARE(aboutWindows, 1);
 
-        solve(q1);
+        solve(shell, q1);
         click(q1, "Command4");
         settle();
         QCOMPARE(openKinds(shell), (QList{WindowKind::Question2, WindowKind::About}));
@@ -156,8 +156,8 @@ private slots:
 
     void closingTheFirstQuestionsFrameKeepsTheAboutWindow()
     {
-        AppShell shell;
-        QSignalSpy ended(&shell, &AppShell::ended);
+        QtProgram shell;
+        QSignalSpy ended(&shell.face, &QtFace::ended);
         shell.showWindow(WindowKind::Question1);
         shell.showWindow(WindowKind::About);
         questionOpen(shell, 1)->close();

@@ -15,7 +15,7 @@ using namespace trivell::ui::testing;
 class QuestionWindowTest : public QObject {
     Q_OBJECT
 
-    QuestionWindow *open(AppShell &shell, int number)
+    QuestionWindow *open(QtProgram &shell, int number)
     {
         shell.showWindow(questionWindow(number));
         auto *window = qobject_cast<QuestionWindow *>(shell.window(questionWindow(number)));
@@ -26,7 +26,7 @@ class QuestionWindowTest : public QObject {
 private slots:
     void typicalPassOnQuestionFour()
     {
-        AppShell shell;
+        QtProgram shell;
         MessageBoxes boxes;
         QuestionWindow *q4 = open(shell, 4);
         const std::vector<std::string> order{"Blue", "Red", "White", "Yellow"};
@@ -40,7 +40,7 @@ private slots:
         bool checked = false;
         boxes.whileShown = [&](const QString &) {
             QCOMPARE(rows(q4), (QStringList{"Blue", "Red", "White", "Yellow"}));
-            QCOMPARE(enabledAnswers(q4, q4->attempt()), std::vector<bool>(4, false));
+            QCOMPARE(enabledAnswers(q4, shell.attempt(q4)), std::vector<bool>(4, false));
             checked = true;
         };
         click(q4, "Command1");
@@ -50,7 +50,7 @@ private slots:
         QVERIFY(!boxes.shown[0].hasIcon);
         QCOMPARE(boxes.shown[0].buttons, 1);
         QCOMPARE(rows(q4), (QStringList{"Blue", "Red", "White", "Yellow"}));
-        QCOMPARE(enabledAnswers(q4, q4->attempt()), std::vector<bool>(4, true));
+        QCOMPARE(enabledAnswers(q4, shell.attempt(q4)), std::vector<bool>(4, true));
 
         // More picks go below the graded rows, and the question stays solved.
         click(q4, "Command10");
@@ -68,7 +68,7 @@ private slots:
 
     void wrongGradeOnQuestionSixKeepsTheRowsWhileTheBoxIsUp()
     {
-        AppShell shell;
+        QtProgram shell;
         MessageBoxes boxes;
         QuestionWindow *q6 = open(shell, 6);
         click(q6, "Command6");  // "Com1, Com3"
@@ -83,12 +83,12 @@ private slots:
         QCOMPARE(whileUp, picked);
         QCOMPARE(boxes.texts(), QStringList{QString::fromStdString(question(6).failureMessage)});
         QVERIFY(rows(q6).isEmpty());
-        QCOMPARE(enabledAnswers(q6, q6->attempt()), std::vector<bool>(8, true));
+        QCOMPARE(enabledAnswers(q6, shell.attempt(q6)), std::vector<bool>(8, true));
     }
 
     void clearEmptiesTheListAndSelectingARowDoesNothing()
     {
-        AppShell shell;
+        QtProgram shell;
         MessageBoxes boxes;
         QuestionWindow *q1 = open(shell, 1);
         click(q1, "Command11");
@@ -98,21 +98,21 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
         QCOMPARE(list->currentIndex(), first);
         QCOMPARE(rows(q1), (QStringList{"378H", "278H"}));
-        QCOMPARE(enabledAnswers(q1, q1->attempt()),
+        QCOMPARE(enabledAnswers(q1, shell.attempt(q1)),
                  (std::vector<bool>{true, true, true, false, true, false}));
         click(q1, "Command2");
         QVERIFY(rows(q1).isEmpty());
-        QCOMPARE(enabledAnswers(q1, q1->attempt()), std::vector<bool>(6, true));
+        QCOMPARE(enabledAnswers(q1, shell.attempt(q1)), std::vector<bool>(6, true));
         QVERIFY(boxes.shown.empty());
     }
 
     void aLongListScrolls()
     {
-        AppShell shell;
+        QtProgram shell;
         MessageBoxes boxes;
         QuestionWindow *q4 = open(shell, 4);
         for (int round = 0; round < 10; ++round) {
-            pickEntries(q4, q4->attempt(), q4->attempt().definition().expected);
+            pickEntries(q4, shell.attempt(q4), shell.attempt(q4).definition().expected);
             click(q4, "Command1");
         }
         auto *list = child<QListView>(q4, "List1");
@@ -132,7 +132,7 @@ private slots:
 
     void accessKeysGradeAndClear()
     {
-        AppShell shell;
+        QtProgram shell;
         MessageBoxes boxes;
         QuestionWindow *q3 = open(shell, 3);
         QVERIFY(QTest::qWaitForWindowActive(q3));
@@ -148,7 +148,7 @@ private slots:
 
     void labelsShowTextAsItIs()
     {
-        AppShell shell;
+        QtProgram shell;
         QuestionWindow *q2 = open(shell, 2);
         auto *prompt = child<QLabel>(q2, "Label1");
         QCOMPARE(prompt->textFormat(), Qt::PlainText);

@@ -82,7 +82,7 @@ public:
                 return !c.button || !c.button->isVisible() || c.landed->count() > 0;
             });
         };
-        if (!QTest::qWaitFor(landed, 5000))
+        if (!processUntil(landed))
             qWarning("a click never landed");
         m_clicks.clear();
     }
@@ -146,8 +146,8 @@ private:
             m_log.push_back("-- fresh program");
         m_shell.reset();
         settle();
-        m_shell = std::make_unique<AppShell>(std::make_unique<sysinfo::testing::FakePlatform>());
-        QObject::connect(m_shell.get(), &AppShell::ended, [this] { m_ended = true; });
+        m_shell = std::make_unique<QtProgram>(std::make_unique<sysinfo::testing::FakePlatform>());
+        QObject::connect(&m_shell->face, &QtFace::ended, [this] { m_ended = true; });
         m_ended = false;
         m_boxesAtStart = m_boxes.shown.size();
         m_expected = {{WindowKind::Start}, 0, false};
@@ -163,7 +163,7 @@ private:
     {
         if (!window->windowHandle()->isActive())
             window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
+        if (!waitForActive(window))
             qWarning("window not active");
         QAbstractButton *first = accessKeyButton(window, key);
         m_pending.watch(first, &QAbstractButton::released);
@@ -321,11 +321,12 @@ private:
     std::vector<Action> questionActions(QuestionWindow *window)
     {
         Expectation &e = m_expected;
-        const int k = window->number();
+        const OrderingQuestion &attempt = m_shell->attempt(window);
+        const int k = attempt.definition().number;
         const WindowKind self = questionWindow(k);
         const WindowKind forward = questionWindow(k == questionCount ? 1 : k + 1);
-        const bool solved = window->attempt().isSolved();
-        const auto &choices = window->attempt().definition().choices;
+        const bool solved = attempt.isSolved();
+        const auto &choices = attempt.definition().choices;
         const Qt::Key forwardKey = k == questionCount ? Qt::Key_R : Qt::Key_N;
         const auto second = [this, forwardKey] {
             return anyAccessKey({Qt::Key_G, Qt::Key_C, Qt::Key_X, forwardKey, Qt::Key_P});
@@ -351,7 +352,8 @@ private:
             {"question: answer", [=, this] { click(window, choices[0].controlName.c_str()); }},
             {"question: solve",
              [=, this] {
-                 pickEntries(window, window->attempt(), window->attempt().definition().expected);
+                 const OrderingQuestion &now = m_shell->attempt(window);
+                 pickEntries(window, now, now.definition().expected);
              }},
             {"question: Grade", [=, this, &e] { ++e.messages, click(window, "Command1"); }, false,
              true},
@@ -446,7 +448,7 @@ private:
                     .arg(bool(window))
                     .arg(expected);
             if (auto *question = qobject_cast<QuestionWindow *>(window)) {
-                const OrderingQuestion &attempt = question->attempt();
+                const OrderingQuestion &attempt = m_shell->attempt(question);
                 QStringList expectedRows;
                 for (const std::string &row : attempt.answers())
                     expectedRows << QString::fromStdString(row);
@@ -464,7 +466,7 @@ private:
 
     std::mt19937 m_random;
     MessageBoxes m_boxes;
-    std::unique_ptr<AppShell> m_shell;
+    std::unique_ptr<QtProgram> m_shell;
     Expectation m_expected;
     std::size_t m_boxesAtStart = 0;
     bool m_ended = false;

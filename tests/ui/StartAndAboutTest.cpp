@@ -24,14 +24,14 @@ struct Fixture {
         if (!command.empty())
             platform->values[{"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH"}] = command;
         fake = platform.get();
-        shell = std::make_unique<AppShell>(std::move(platform));
+        shell = std::make_unique<QtProgram>(std::move(platform));
     }
     FakePlatform *fake;
-    std::unique_ptr<AppShell> shell;
+    std::unique_ptr<QtProgram> shell;
     MessageBoxes boxes;
 };
 
-QWidget *openAbout(AppShell &shell)
+QWidget *openAbout(QtProgram &shell)
 {
     shell.showWindow(WindowKind::About);
     QWidget *about = shell.window(WindowKind::About);
@@ -89,7 +89,7 @@ private slots:
     {
         for (const bool byFrame : {false, true}) {
             Fixture f;
-            QSignalSpy ended(f.shell.get(), &AppShell::ended);
+            QSignalSpy ended(&f.shell->face, &QtFace::ended);
             f.shell->run();
             QWidget *start = f.shell->window(WindowKind::Start);
             QVERIFY(QTest::qWaitForWindowActive(start));

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/Catalogue.h"
 #include "core/OrderingQuestion.h"
 #include "core/PickOrder.h"
-#include "ui/qt/AppShell.h"
+#include "ui/design/AppShell.h"
+#include "ui/qt/QtFace.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,8 +20,60 @@
 
 namespace trivell::ui::testing {
 
+// The program on the Qt face as the tests drive it: the face, the shell, and the widget of each
+// open window.
+struct QtProgram {
+    explicit QtProgram(
+        std::unique_ptr<sysinfo::PlatformServices> platform = sysinfo::makePlatformServices())
+        : shell(face, std::move(platform))
+    {
+    }
+
+    void run() { shell.run(); }
+    void showWindow(WindowKind kind) { shell.showWindow(kind); }
+    void closeWindow(WindowKind kind) { shell.closeWindow(kind); }
+    QWidget *window(WindowKind kind) const { return widgetOf(shell.window(kind)); }
+    bool hasEnded() const { return shell.hasEnded(); }
+
+    // The attempt of the open question whose window this is.
+    const OrderingQuestion &attempt(const QWidget *window) const
+    {
+        for (int k = 1; k <= questionCount; ++k)
+            if (window && this->window(questionWindow(k)) == window)
+                return *shell.attempt(k);
+        qFatal("not an open question window");
+    }
+
+    QtFace face;
+    design::AppShell shell;
+};
+
+// Runs the event loop until `done` holds or `timeoutMs` have passed; false on the timeout. It
+// wakes for each event (a timer, a posted click, an activation) instead of sleeping on a clock.
+inline bool processUntil(const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    QTimer deadline; // wakes the loop when nothing else would
+    deadline.setSingleShot(true);
+    deadline.start(timeoutMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    while (!done()) {
+        if (!deadline.isActive())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+// True once the window is the active one.
+inline bool waitForActive(QWidget *window)
+{
+    return processUntil([window] { return window && window->isActiveWindow(); });
+}
+
 // Answers every message box as it comes up: records its caption and text, lets the test look
-// at the windows while the box is still up, then presses OK.
+// at the windows while the box is still up, then presses OK. A box is answered from its own
+// loop as soon as it is shown.
 class MessageBoxes : public QObject {
 public:
     struct Shown {
@@ -27,12 +83,8 @@ public:
         int buttons;
     };
 
-    MessageBoxes()
-    {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, &MessageBoxes::answer);
-        m_timer.start();
-    }
+    MessageBoxes() { QCoreApplication::instance()->installEventFilter(this); }
+    ~MessageBoxes() override { QCoreApplication::instance()->removeEventFilter(this); }
 
     std::function<void(const QString &text)> whileShown;
     std::vector<Shown> shown;
@@ -45,21 +97,31 @@ public:
         return all;
     }
 
-private:
-    void answer()
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box->property("answered").toBool())
+        if (event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                QTimer::singleShot(0, this, [this, box = QPointer<QMessageBox>(box)] {
+                    if (box)
+                        answer(box);
+                });
+        return false;
+    }
+
+private:
+    void answer(QPointer<QMessageBox> box)
+    {
+        if (!box->isVisible() || box->property("answered").toBool())
             return;
         box->setProperty("answered", true);
         shown.push_back({box->windowTitle(), box->text(), box->icon() != QMessageBox::NoIcon,
                          int(box->buttons().size())});
         if (whileShown)
             whileShown(box->text());
-        box->button(QMessageBox::Ok)->click();
+        if (box)
+            box->button(QMessageBox::Ok)->click();
     }
-
-    QTimer m_timer;
 };
 
 template <class T = QWidget> T *child(QWidget *window, const char *name)
@@ -105,7 +167,7 @@ inline std::vector<bool> enabledAnswers(QWidget *window, const OrderingQuestion 
 }
 
 // The kinds that have a window open, in the order of the kinds.
-inline QList<WindowKind> openKinds(const AppShell &shell)
+inline QList<WindowKind> openKinds(const QtProgram &shell)
 {
     QList<WindowKind> open;
     for (int k = 0; k <= int(WindowKind::About); ++k)

@@ -2,8 +2,9 @@
 // screen at each stop: scripts/screenshots.sh runs it under Xvfb with a window manager.
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
-#include "ui/qt/AppShell.h"
-#include "ui/qt/QuestionWindow.h"
+#include "ui/design/AppShell.h"
+#include "ui/qt/QtFace.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -57,9 +58,9 @@ void shootMessage(const QString &name, const std::function<void()> &action)
 }
 
 // Picks the choices in the expected order, as a user who knows the answers would.
-void answer(QuestionWindow *window)
+void answer(QWidget *window, int k)
 {
-    const QuestionDefinition &q = window->attempt().definition();
+    const QuestionDefinition &q = question(k);
     for (std::size_t choice : solvingPicks(q))
         press(window, QString::fromStdString(q.choices[choice].controlName));
 }
@@ -72,18 +73,19 @@ int main(int argc, char *argv[])
     outputFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outputFolder);
 
-    AppShell shell;
+    QtFace face;
+    design::AppShell shell(face);
     QTimer::singleShot(0, [&] {
         shell.run();
-        QWidget *start = shell.window(WindowKind::Start);
+        QWidget *start = widgetOf(shell.window(WindowKind::Start));
         shoot("start");
         shootMessage("message", [&] { press(start, "Command3"); });
         press(start, "Image5");
 
         for (int k = 1; k <= questionCount; ++k) {
-            auto *window = qobject_cast<QuestionWindow *>(shell.window(questionWindow(k)));
+            QWidget *window = widgetOf(shell.window(questionWindow(k)));
             shoot(QString("question-%1").arg(k));
-            answer(window);
+            answer(window, k);
             if (k == 4)
                 shootMessage("grade", [&] { press(window, "Command1"); });
             else
@@ -97,6 +99,6 @@ int main(int argc, char *argv[])
         }
         shell.endProgram();
     });
-    QObject::connect(&shell, &AppShell::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&face, &QtFace::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return app.exec();
 }

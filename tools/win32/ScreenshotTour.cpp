@@ -2,7 +2,9 @@
 // at each stop, as BMP files: scripts/screenshots.sh runs it under Wine, Xvfb and openbox.
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
-#include "ui/win32/Win32Shell.h"
+#include "ui/design/AppShell.h"
+#include "ui/win32/Win32Face.h"
+#include "ui/win32/Win32Window.h"
 
 #include <cstdio>
 #include <fstream>
@@ -15,7 +17,8 @@ using namespace trivell::win32;
 namespace {
 
 std::string outputFolder = ".";
-Win32Shell *tourShell = nullptr;
+Win32Face *tourFace = nullptr;
+design::AppShell *tourShell = nullptr;
 std::string boxShot; // the picture to take of the next message box
 
 void pumpFor(DWORD milliseconds)
@@ -25,7 +28,7 @@ void pumpFor(DWORD milliseconds)
     while (::GetTickCount() < end) {
         while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
             if (message.message != WM_QUIT)
-                tourShell->process(message);
+                tourFace->process(message);
         ::Sleep(10);
     }
 }
@@ -97,7 +100,7 @@ void CALLBACK answerBox(HWND, UINT, UINT_PTR, DWORD)
 
 void click(WindowKind kind, design::ControlRole role, std::size_t choice = 0)
 {
-    Win32Window *window = tourShell->window(kind);
+    auto *window = static_cast<Win32Window *>(tourShell->window(kind));
     HWND button =
         role == design::ControlRole::Answer ? window->answer(choice) : window->control(role);
     ::SendMessageA(button, BM_CLICK, 0, 0);
@@ -110,7 +113,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
 {
     if (commandLine && *commandLine)
         outputFolder = commandLine;
-    Win32Shell shell;
+    Win32Face face;
+    design::AppShell shell(face);
+    tourFace = &face;
     tourShell = &shell;
     ::SetTimer(nullptr, 0, 100, &answerBox);
     using design::ControlRole;

@@ -76,7 +76,8 @@ WindowLayout questionLayout(const QuestionDefinition &question)
     const bool last = question.number == questionCount;
     // The first question is a framed window with a menu and a taskbar entry; the others are
     // bare screens with neither.
-    WindowLayout layout{"Quest" + std::to_string(question.number),
+    WindowLayout layout{questionWindow(question.number),
+                        "Quest" + std::to_string(question.number),
                         first ? "First question" : "",
                         first ? Frame::Sizable : Frame::Borderless,
                         true,
@@ -88,9 +89,9 @@ WindowLayout questionLayout(const QuestionDefinition &question)
                         {},
                         {}};
     if (first) {
-        layout.menu = {
-            {"&File", "mnufile", "E&xit", "mnuexit", MenuRole::FileExit, false},
-            {"&Info", "mnuinfo", "&About", "mnuabout", MenuRole::About, true},
+        layout.menus = {
+            {"&File", "mnufile", {{"E&xit", "mnuexit", MenuRole::FileExit, false}}},
+            {"&Info", "mnuinfo", {{"&About", "mnuabout", MenuRole::About, true}}},
         };
     }
     auto &controls = layout.controls;
@@ -157,8 +158,8 @@ const WindowLayout &startLayout()
 {
     static const WindowLayout layout = [] {
         WindowLayout start{
-            "Startpage", "Startpage", Frame::Sizable, true, true, Background::MenuBar,
-            10290,       8370,        arial825,       {},   {}};
+            WindowKind::Start,   "Startpage", "Startpage", Frame::Sizable, true, true,
+            Background::MenuBar, 10290,       8370,        arial825,       {},   {}};
         ControlLayout logo{K::Logo, R::Logo, "Image5", {}, {360, 5760, 1890, 720}, arial825};
         logo.picture = Asset::Logo;
         start.controls = {
@@ -206,8 +207,8 @@ const WindowLayout &aboutLayout()
     // The caption and the texts the window computes when it is created stay empty here.
     static const WindowLayout layout = [] {
         WindowLayout about{
-            "frmAbout", "",   Frame::FixedDialog, false, false, Background::ButtonFace,
-            5730,       3555, arial825,           {},    {}};
+            WindowKind::About,      "frmAbout", "",   Frame::FixedDialog, false, false,
+            Background::ButtonFace, 5730,       3555, arial825,           {},    {}};
         const std::string maker(identity::maker), author(identity::author), email(identity::email),
             homepage(identity::homepage);
         ControlLayout icon{K::Icon, R::AboutIcon, "picIcon", {}, {240, 240, 540, 540}, arial825};

@@ -85,17 +85,23 @@ enum class Background { ButtonFace, MenuBar };
 enum class MenuRole { FileExit, About };
 
 struct MenuItem {
-    const char *menu;     // "&File"
-    const char *menuName; // mnufile
-    const char *text;     // "E&xit"
-    const char *name;     // mnuexit
+    const char *text; // "E&xit"
+    const char *name; // mnuexit
     MenuRole role;
     bool deleteKey; // Del is its shortcut
+};
+
+// One menu of the menu bar with its items, in order.
+struct Menu {
+    const char *text; // "&File"
+    const char *name; // mnufile
+    std::vector<MenuItem> items;
 };
 
 // A window's design: its frame, the client area in twips, the window font, and every control
 // in tab order.
 struct WindowLayout {
+    WindowKind kind;
     std::string name; // Startpage, Quest1 ... Quest7, frmAbout
     std::string caption;
     Frame frame;
@@ -106,7 +112,7 @@ struct WindowLayout {
     int clientHeight;
     FontSpec font;
     std::vector<ControlLayout> controls;
-    std::vector<MenuItem> menu;
+    std::vector<Menu> menus;
 
     // The control of that role (the first, for answers), or nullptr.
     const ControlLayout *find(ControlRole role) const;
@@ -115,7 +121,8 @@ struct WindowLayout {
 WindowLayout questionLayout(const QuestionDefinition &question);
 const WindowLayout &startLayout();
 const WindowLayout &aboutLayout();
-// The design of any kind of window.
+// The design of any kind of window, as the designer drew it: the About window's caption, title
+// and version are filled in when it is created.
 WindowLayout layoutOf(WindowKind kind);
 
 // Where the About window's client area stands on the screen, in twips.

@@ -10,10 +10,10 @@
 
 namespace trivell::design {
 
-// The shell's rules for its windows, for every face: at most one open window of each kind, a
-// command runs only while no message box is up and its window is still open, and the program
-// ends, once, when no window is left. The face owns the windows and deletes the closed ones
-// when no handler of theirs is running; the table only keeps track.
+// The shell's rules for its windows: at most one open window of each kind, a command runs only
+// while no message box is up and its window is still open, and the program ends, once, when no
+// window is left. The shell owns the windows and deletes the closed ones when no handler of
+// theirs is running; the table only keeps track.
 template <class Window> class WindowTable {
 public:
     static constexpr std::size_t kindCount = std::size_t(WindowKind::About) + 1;
@@ -80,8 +80,11 @@ public:
         if (!admits(source))
             return;
         m_running = source;
+        struct Reset {
+            Window *&running;
+            ~Reset() { running = nullptr; } // also when the command throws
+        } reset{m_running};
         command();
-        m_running = nullptr;
     }
 
     // While a message box is up.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/qt/WidgetBuilder.h"
+#include "ui/design/Face.h"
+#include "ui/design/Layouts.h"
 
 #include <QDialog>
 
@@ -11,13 +12,17 @@ namespace trivell::ui {
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutWindow(const ControlUsed &used, QWidget *parent = nullptr);
+    AboutWindow(const design::WindowLayout &layout, design::WindowEvents &events,
+                QWidget *parent = nullptr);
 
-    // Esc and the close box ask to close.
+    // Esc, whichever control has the focus: what "I've got it" does.
     void reject() override;
 
-signals:
-    void closeRequested();
+protected:
+    void closeEvent(QCloseEvent *event) override; // the close box
+
+private:
+    design::WindowEvents &m_events;
 };
 
 } // namespace trivell::ui

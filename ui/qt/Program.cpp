@@ -9,7 +9,7 @@ namespace trivell::ui {
 
 Program::Program(int argc, char *argv[])
     : m_name(argc > 0 && argv[0] ? argv[0] : "trivell"), m_qtArguments{m_name.data(), nullptr},
-      m_application(m_qtArgumentCount, m_qtArguments)
+      m_application(m_qtArgumentCount, m_qtArguments), m_shell(m_face)
 {
     QApplication::setApplicationName(applicationTitle);
     QApplication::setApplicationVersion(versionText());
@@ -19,7 +19,7 @@ Program::Program(int argc, char *argv[])
     icon.addFile(QStringLiteral(":/trivell/app-icon-16.png"));
     icon.addFile(QStringLiteral(":/trivell/app-icon-32.png"));
     QApplication::setWindowIcon(icon);
-    QObject::connect(&m_shell, &AppShell::ended, &m_application, &QCoreApplication::quit,
+    QObject::connect(&m_face, &QtFace::ended, &m_application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 }
 

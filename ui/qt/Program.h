@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/qt/AppShell.h"
+#include "ui/design/AppShell.h"
+#include "ui/qt/QtFace.h"
 
 #include <QApplication>
 
@@ -23,7 +24,8 @@ private:
     char *m_qtArguments[2];
     int m_qtArgumentCount = 1;
     QApplication m_application;
-    AppShell m_shell;
+    QtFace m_face;
+    design::AppShell m_shell;
 };
 
 } // namespace trivell::ui

@@ -1,52 +1,36 @@
 #pragma once
 
-#include "core/OrderingQuestion.h"
-#include "core/QuizFlow.h"
+#include "ui/design/Face.h"
 #include "ui/design/Layouts.h"
-#include "ui/qt/WidgetBuilder.h"
+#include "ui/design/Mirror.h"
 
 #include <QMainWindow>
 
 #include <vector>
 
-class QListView;
 class QPushButton;
 class QStringListModel;
 
 namespace trivell::ui {
 
-// The screen for one question. It reports every use of its controls and menu, and the shell,
-// which decides when a command may run, answers with pick, grade or clear; the window then
-// mirrors its attempt in the list and the answer buttons.
+// The screen for one question, built from its design. It reports every use of its controls
+// and menu; the shell answers with the attempt's changes, which the window mirrors in its list
+// and answer buttons.
 class QuestionWindow : public QMainWindow {
     Q_OBJECT
 public:
-    using MenuUsed = std::function<void(QWidget *window, design::MenuRole role)>;
+    QuestionWindow(const design::WindowLayout &layout, design::WindowEvents &events,
+                   QWidget *parent = nullptr);
 
-    QuestionWindow(const QuestionDefinition &question, OrderingQuestion::MessageSink showMessage,
-                   const ControlUsed &used, MenuUsed menuUsed, QWidget *parent = nullptr);
-
-    const OrderingQuestion &attempt() const { return m_attempt; }
-    int number() const { return m_attempt.definition().number; }
-
-    void pick(std::size_t choice);
-    void grade();
-    void clear();
-
-signals:
-    void closeRequested(); // through the frame
+    void mirror(const design::Mirror &change);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildMenu(const std::vector<design::MenuItem> &items);
-    void mirrorAttempt();
+    void buildMenus(const std::vector<design::Menu> &menus);
 
-    OrderingQuestion m_attempt;
-    OrderingQuestion::MessageSink m_showMessage;
-    MenuUsed m_menuUsed;
-    QListView *m_list = nullptr;
+    design::WindowEvents &m_events;
     QStringListModel *m_rows = nullptr;
     std::vector<QPushButton *> m_answerButtons; // one per choice, in the attempt's order
 };

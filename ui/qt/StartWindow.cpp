@@ -1,6 +1,5 @@
 #include "ui/qt/StartWindow.h"
 
-#include "ui/design/Layouts.h"
 #include "ui/qt/PictureButton.h"
 #include "ui/qt/WidgetBuilder.h"
 
@@ -11,16 +10,17 @@
 
 namespace trivell::ui {
 
-StartWindow::StartWindow(const ControlUsed &used, QWidget *parent) : QWidget(parent)
+StartWindow::StartWindow(const design::WindowLayout &layout, design::WindowEvents &events,
+                         QWidget *parent)
+    : QWidget(parent), m_events(events)
 {
     using design::ControlRole;
-    const design::WindowLayout &layout = design::startLayout();
     setObjectName(qText(layout.name));
     setWindowTitle(qText(layout.caption));
     BuiltControls controls;
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(buildScrollingClient(layout, used, controls));
+    frame->addWidget(buildScrollingClient(layout, events, controls));
     resize(clientSize(layout));
 
     // The page takes the colour of the system's menu bar; its labels keep their own colours.
@@ -38,7 +38,7 @@ StartWindow::StartWindow(const ControlUsed &used, QWidget *parent) : QWidget(par
 void StartWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    emit closeRequested();
+    m_events.closeRequested();
 }
 
 } // namespace trivell::ui

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/qt/WidgetBuilder.h"
+#include "ui/design/Face.h"
+#include "ui/design/Layouts.h"
 
 #include <QWidget>
 
@@ -10,13 +11,14 @@ namespace trivell::ui {
 class StartWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit StartWindow(const ControlUsed &used, QWidget *parent = nullptr);
-
-signals:
-    void closeRequested(); // through the frame
+    StartWindow(const design::WindowLayout &layout, design::WindowEvents &events,
+                QWidget *parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    design::WindowEvents &m_events;
 };
 
 } // namespace trivell::ui

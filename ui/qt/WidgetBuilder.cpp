@@ -121,17 +121,18 @@ QSize clientSize(const WindowLayout &layout)
                  design::twipsToPixels(layout.clientHeight));
 }
 
-ScrollingClient *buildScrollingClient(const WindowLayout &layout, const ControlUsed &used,
+ScrollingClient *buildScrollingClient(const WindowLayout &layout, design::WindowEvents &events,
                                       BuiltControls &built)
 {
     auto *client = new QWidget;
     client->setObjectName(QStringLiteral("client"));
-    built = buildControls(client, layout, used);
+    built = buildControls(client, layout, events);
     client->setFixedSize(clientSize(layout));
     return new ScrollingClient(client);
 }
 
-BuiltControls buildControls(QWidget *client, const WindowLayout &layout, const ControlUsed &used)
+BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
+                            design::WindowEvents &events)
 {
     client->setFont(makeFont(layout.font));
     BuiltControls built;
@@ -146,11 +147,9 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout, const C
             built.byRole.emplace(control.role, widget);
         if (auto *button = qobject_cast<QAbstractButton *>(widget);
             button && control.role != design::ControlRole::None) {
-            // The window is looked up when the button is used: the client may move into a
-            // scroll area after it is built.
             QObject::connect(button, &QAbstractButton::clicked, button,
-                             [button, used, role = control.role, choice = control.choice] {
-                                 used(button->window(), role, choice);
+                             [&events, role = control.role, choice = control.choice] {
+                                 events.controlUsed(role, choice);
                              });
         }
         if (control.arrayIndex >= 0)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ui/design/Face.h"
 #include "ui/design/Layouts.h"
 #include "ui/qt/ScrollingClient.h"
 
 #include <QFont>
 #include <QRect>
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -31,20 +31,16 @@ struct BuiltControls {
     }
 };
 
-// Reports that a control of `window` was used: a click, Space, Enter, its access key.
-using ControlUsed =
-    std::function<void(QWidget *window, design::ControlRole role, std::size_t choice)>;
-
 // Builds every control of a layout on `client`, each named, placed and given its font, with the
-// focusable ones chained in the table's order, and every button reporting its use to `used`.
-// The client takes the layout's window font.
+// focusable ones chained in the table's order, and every button reporting its use (a click,
+// Space, Enter, its access key) to `events`. The client takes the layout's window font.
 BuiltControls buildControls(QWidget *client, const design::WindowLayout &layout,
-                            const ControlUsed &used);
+                            design::WindowEvents &events);
 
 // A client of the layout's size that holds every control, and scrolls where the window is too
 // small to show it whole.
-ScrollingClient *buildScrollingClient(const design::WindowLayout &layout, const ControlUsed &used,
-                                      BuiltControls &built);
+ScrollingClient *buildScrollingClient(const design::WindowLayout &layout,
+                                      design::WindowEvents &events, BuiltControls &built);
 
 // The layout's client area in logical pixels.
 QSize clientSize(const design::WindowLayout &layout);

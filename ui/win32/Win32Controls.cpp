@@ -1,7 +1,5 @@
 #include "ui/win32/Win32Controls.h"
 
-#include "ui/win32/Resources.h"
-
 namespace trivell::win32 {
 namespace {
 
@@ -43,25 +41,18 @@ const char *classOf(ControlKind kind)
 
 } // namespace
 
-FontSet::~FontSet()
-{
-    for (auto &[face, font] : m_fonts)
-        ::DeleteObject(font);
-}
-
 HFONT FontSet::font(const design::FontSpec &wanted)
 {
     const auto key = std::make_pair(std::string(wanted.family), wanted.pointSize);
     if (auto it = m_fonts.find(key); it != m_fonts.end())
-        return it->second;
+        return it->second.get();
     // A negative height asks for the em size: points at this many dots per inch. Where the face
     // is missing, the font mapper picks the nearest Swiss (sans-serif) one.
     const int height = -int(wanted.pointSize * m_dpi / 72.0 + 0.5);
-    HFONT font = ::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                               VARIABLE_PITCH | FF_SWISS, wanted.family);
-    m_fonts.emplace(key, font);
-    return font;
+    OwnedFont font(::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                 VARIABLE_PITCH | FF_SWISS, wanted.family));
+    return m_fonts.emplace(key, std::move(font)).first->second.get();
 }
 
 RECT toPixels(const design::TwipsRect &r, int dpi)
@@ -86,12 +77,6 @@ std::vector<BuiltControl> buildControls(HWND parent, const design::WindowLayout 
                               r.top, r.right - r.left, r.bottom - r.top, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         ::SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.font(control.font)), FALSE);
-        if (control.kind == ControlKind::Icon) {
-            HICON icon = static_cast<HICON>(::LoadImageA(
-                instance, MAKEINTRESOURCEA(TRIVELL_ICON_ABOUT), IMAGE_ICON, 32, 32, 0));
-            ::SendMessageA(hwnd, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-            ::MoveWindow(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
-        }
         built.push_back({&control, hwnd, id++});
     }
     return built;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/design/Layouts.h"
+#include "ui/win32/Handles.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -21,19 +22,16 @@ struct BuiltControl {
 class FontSet {
 public:
     explicit FontSet(int dpi) : m_dpi(dpi) {}
-    ~FontSet();
-    FontSet(const FontSet &) = delete;
-    FontSet &operator=(const FontSet &) = delete;
 
     HFONT font(const design::FontSpec &wanted);
 
 private:
     int m_dpi;
-    std::map<std::pair<std::string, double>, HFONT> m_fonts;
+    std::map<std::pair<std::string, double>, OwnedFont> m_fonts;
 };
 
 // Creates every control of the layout on `parent` at `dpi`, in the table's order, which is the
-// tab order. Ids start at `firstId` and follow the table.
+// tab order. Ids start at `firstId` and follow the table. The controls go with their parent.
 std::vector<BuiltControl> buildControls(HWND parent, const design::WindowLayout &layout, int dpi,
                                         FontSet &fonts, int firstId);
 

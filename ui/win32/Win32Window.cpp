@@ -1,10 +1,9 @@
 #include "ui/win32/Win32Window.h"
 
-#include "core/Catalogue.h"
-#include "ui/design/AppTexts.h"
-#include "ui/design/Mirror.h"
 #include "ui/win32/Resources.h"
-#include "ui/win32/Win32Shell.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace trivell::win32 {
 namespace {
@@ -14,18 +13,19 @@ using design::ControlRole;
 
 constexpr const char *windowClass = "TrivellWindow";
 
-void registerClass()
+// The class of every window of the program; its icons are shared and live as long as it does.
+void registerClass(WNDPROC procedure)
 {
-    static const bool registered = [] {
+    static const bool registered = [procedure] {
         WNDCLASSEXA c{};
         c.cbSize = sizeof c;
-        c.lpfnWndProc = DefWindowProcA; // replaced per window once it is created
+        c.lpfnWndProc = procedure;
         c.hInstance = ::GetModuleHandleA(nullptr);
         c.hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
-        c.hIcon = static_cast<HICON>(
-            ::LoadImageA(c.hInstance, MAKEINTRESOURCEA(TRIVELL_ICON_APP), IMAGE_ICON, 32, 32, 0));
-        c.hIconSm = static_cast<HICON>(
-            ::LoadImageA(c.hInstance, MAKEINTRESOURCEA(TRIVELL_ICON_APP), IMAGE_ICON, 16, 16, 0));
+        c.hIcon = static_cast<HICON>(::LoadImageA(c.hInstance, MAKEINTRESOURCEA(TRIVELL_ICON_APP),
+                                                  IMAGE_ICON, 32, 32, LR_SHARED));
+        c.hIconSm = static_cast<HICON>(::LoadImageA(c.hInstance, MAKEINTRESOURCEA(TRIVELL_ICON_APP),
+                                                    IMAGE_ICON, 16, 16, LR_SHARED));
         c.lpszClassName = windowClass;
         return ::RegisterClassExA(&c) != 0;
     }();
@@ -62,14 +62,12 @@ int colourIndex(design::Background background)
 
 } // namespace
 
-Win32Window::Win32Window(Win32Shell &shell, WindowKind kind, HWND owner, int dpi)
-    : m_shell(shell), m_kind(kind), m_layout(design::layoutOf(kind)), m_dpi(dpi), m_fonts(dpi)
+Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvents &events,
+                         HWND owner, int dpi)
+    : m_layout(layout), m_events(events), m_dpi(dpi), m_fonts(dpi),
+      m_backgroundBrush(::CreateSolidBrush(background()))
 {
-    registerClass();
-    if (auto number = questionNumber(kind))
-        m_attempt.emplace(question(*number));
-    m_backgroundBrush = ::CreateSolidBrush(background());
-
+    registerClass(&Win32Window::procedure);
     const FrameStyle frame = frameStyle(m_layout.frame);
     const int width = design::twipsToPixels(m_layout.clientWidth, dpi);
     const int height = design::twipsToPixels(m_layout.clientHeight, dpi);
@@ -80,44 +78,40 @@ Win32Window::Win32Window(Win32Shell &shell, WindowKind kind, HWND owner, int dpi
         const int top = design::twipsToPixels(design::aboutScreenTop, dpi);
         r = {left, top, left + width, top + height};
     }
-    if (!m_layout.menu.empty())
-        buildMenu();
-    ::AdjustWindowRectEx(&r, frame.style, m_menu != nullptr, frame.extended);
-    const std::string caption =
-        kind == WindowKind::About ? design::aboutCaption() : m_layout.caption;
-    // Owned windows get no taskbar entry; the framed ones with one are not owned.
-    m_hwnd = ::CreateWindowExA(frame.extended, windowClass, caption.c_str(), frame.style, r.left,
-                               r.top, r.right - r.left, r.bottom - r.top,
-                               m_layout.taskbarEntry ? nullptr : owner, m_menu,
-                               ::GetModuleHandleA(nullptr), nullptr);
-    ::SetWindowLongPtrA(m_hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    ::SetWindowLongPtrA(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Window::procedure));
+    OwnedMenu menu = buildMenu();
+    ::AdjustWindowRectEx(&r, frame.style, bool(menu), frame.extended);
+    // Owned windows get no taskbar entry; the framed ones with one are not owned. The window
+    // is bound to this object from its first message on (WM_NCCREATE).
+    if (!::CreateWindowExA(frame.extended, windowClass, m_layout.caption.c_str(), frame.style,
+                           r.left, r.top, r.right - r.left, r.bottom - r.top,
+                           m_layout.taskbarEntry ? nullptr : owner, menu.get(),
+                           ::GetModuleHandleA(nullptr), this))
+        throw std::runtime_error("CreateWindowEx failed with error " +
+                                 std::to_string(::GetLastError()));
+    menu.release(); // the window destroys its menu
 
-    m_controls = buildControls(m_hwnd, m_layout, dpi, m_fonts, firstControlId);
-    for (const BuiltControl &control : m_controls) {
-        if (control.design->role == ControlRole::Title)
-            ::SetWindowTextA(control.hwnd, design::applicationTitle().c_str());
-        else if (control.design->role == ControlRole::Version)
-            ::SetWindowTextA(control.hwnd, design::aboutVersion().c_str());
+    m_controls = buildControls(hwnd(), m_layout, dpi, m_fonts, firstControlId);
+    for (const BuiltControl &control : m_controls)
         if (control.design->kind == ControlKind::Line)
-            m_lineBrushes.emplace(control.hwnd,
-                                  ::CreateSolidBrush(colorRef(*control.design->colour)));
-        else if (control.design->kind == ControlKind::Logo)
-            m_logo = static_cast<HBITMAP>(::LoadImageA(::GetModuleHandleA(nullptr),
-                                                       MAKEINTRESOURCEA(TRIVELL_BITMAP_LOGO),
-                                                       IMAGE_BITMAP, 0, 0, 0));
-    }
+            m_lineBrushes.emplace(
+                control.hwnd, OwnedBrush(::CreateSolidBrush(colorRef(*control.design->colour))));
+    loadPictures();
+    buildAccelerators();
 }
 
 Win32Window::~Win32Window()
 {
-    ::SetWindowLongPtrA(m_hwnd, GWLP_USERDATA, 0);
-    ::DestroyWindow(m_hwnd); // destroys the menu and the controls with it
-    ::DeleteObject(m_backgroundBrush);
-    for (const auto &[line, brush] : m_lineBrushes)
-        ::DeleteObject(brush);
-    if (m_logo)
-        ::DeleteObject(m_logo);
+    // The window's last messages go to the system alone: this object is half gone.
+    ::SetWindowLongPtrA(hwnd(), GWLP_USERDATA, 0);
+    m_hwnd.reset(); // destroys the menu and the controls with it
+}
+
+Win32Window *Win32Window::fromHwnd(HWND hwnd)
+{
+    char name[32] = {};
+    if (!hwnd || !::GetClassNameA(hwnd, name, sizeof name) || std::string(name) != windowClass)
+        return nullptr;
+    return reinterpret_cast<Win32Window *>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
 }
 
 COLORREF Win32Window::background() const
@@ -125,27 +119,63 @@ COLORREF Win32Window::background() const
     return ::GetSysColor(colourIndex(m_layout.background));
 }
 
-void Win32Window::buildMenu()
+OwnedMenu Win32Window::buildMenu()
 {
-    m_menu = ::CreateMenu();
-    HMENU popup = nullptr;
-    std::string current;
+    if (m_layout.menus.empty())
+        return {};
+    OwnedMenu bar(::CreateMenu());
     int id = firstMenuId;
-    for (const design::MenuItem &item : m_layout.menu) {
-        if (current != item.menu) {
-            popup = ::CreatePopupMenu();
-            ::AppendMenuA(m_menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), item.menu);
-            current = item.menu;
+    for (const design::Menu &menu : m_layout.menus) {
+        OwnedMenu popup(::CreatePopupMenu());
+        for (const design::MenuItem &item : menu.items) {
+            const std::string text = std::string(item.text) + (item.deleteKey ? "\tDel" : "");
+            ::AppendMenuA(popup.get(), MF_STRING, UINT_PTR(id++), text.c_str());
+            m_menuRoles.push_back(item.role);
         }
-        const std::string text = std::string(item.text) + (item.deleteKey ? "\tDel" : "");
-        ::AppendMenuA(popup, MF_STRING, UINT_PTR(id++), text.c_str());
+        if (::AppendMenuA(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.get()), menu.text))
+            popup.release(); // the bar destroys its menus
+    }
+    return bar;
+}
+
+void Win32Window::buildAccelerators()
+{
+    std::vector<ACCEL> keys;
+    int id = firstMenuId;
+    for (const design::Menu &menu : m_layout.menus)
+        for (const design::MenuItem &item : menu.items) {
+            if (item.deleteKey)
+                keys.push_back({FVIRTKEY, VK_DELETE, WORD(id)});
+            ++id;
+        }
+    if (!keys.empty())
+        m_accelerators =
+            OwnedAccelerators(::CreateAcceleratorTableA(keys.data(), int(keys.size())));
+}
+
+void Win32Window::loadPictures()
+{
+    HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    for (const BuiltControl &control : m_controls) {
+        if (control.design->kind == ControlKind::Logo) {
+            m_logo = OwnedBitmap(static_cast<HBITMAP>(::LoadImageA(
+                instance, MAKEINTRESOURCEA(TRIVELL_BITMAP_LOGO), IMAGE_BITMAP, 0, 0, 0)));
+        } else if (control.design->kind == ControlKind::Icon) {
+            m_aboutIcon = OwnedIcon(static_cast<HICON>(::LoadImageA(
+                instance, MAKEINTRESOURCEA(TRIVELL_ICON_ABOUT), IMAGE_ICON, 32, 32, 0)));
+            ::SendMessageA(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(m_aboutIcon.get()),
+                           0);
+            // Setting an icon sizes the control to it; the design's box holds.
+            const RECT r = toPixels(control.design->rect, m_dpi);
+            ::MoveWindow(control.hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+        }
     }
 }
 
 void Win32Window::show()
 {
-    ::ShowWindow(m_hwnd, m_layout.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
-    ::UpdateWindow(m_hwnd);
+    ::ShowWindow(hwnd(), m_layout.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    ::UpdateWindow(hwnd());
     // The first control in the tab order that can take the focus has it.
     for (const BuiltControl &control : m_controls) {
         if (::GetWindowLongA(control.hwnd, GWL_STYLE) & WS_TABSTOP) {
@@ -158,13 +188,28 @@ void Win32Window::show()
 
 void Win32Window::bringToFront()
 {
-    if (::IsIconic(m_hwnd))
-        ::ShowWindow(m_hwnd, SW_RESTORE);
-    ::SetWindowPos(m_hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-    ::SetForegroundWindow(m_hwnd);
-    ::SetActiveWindow(m_hwnd);
-    if (m_lastFocus)
+    if (::IsIconic(hwnd()))
+        ::ShowWindow(hwnd(), SW_RESTORE);
+    activate();
+}
+
+void Win32Window::activate()
+{
+    ::SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    ::SetForegroundWindow(hwnd());
+    ::SetActiveWindow(hwnd());
+    if (m_lastFocus && ::IsWindowEnabled(m_lastFocus))
         ::SetFocus(m_lastFocus);
+}
+
+void Win32Window::hide()
+{
+    ::ShowWindow(hwnd(), SW_HIDE);
+}
+
+bool Win32Window::isActive() const
+{
+    return ::GetActiveWindow() == hwnd();
 }
 
 HWND Win32Window::control(ControlRole role) const
@@ -183,44 +228,32 @@ HWND Win32Window::answer(std::size_t choice) const
     return nullptr;
 }
 
-void Win32Window::pick(std::size_t choice)
-{
-    m_attempt->pick(choice);
-    mirrorAttempt();
-}
-
-void Win32Window::grade(const OrderingQuestion::MessageSink &showMessage)
-{
-    m_attempt->grade(showMessage);
-    mirrorAttempt();
-}
-
-void Win32Window::clear()
-{
-    m_attempt->clear();
-    mirrorAttempt();
-}
-
-void Win32Window::mirrorAttempt()
+void Win32Window::mirror(const design::Mirror &change)
 {
     HWND list = control(ControlRole::List);
-    const design::Mirror change = design::mirror(*m_attempt, m_rowsShown);
-    if (change.emptyList) {
+    if (change.emptyList)
         ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
-        m_rowsShown = 0;
-    }
     for (const std::string &row : change.append) {
         const LRESULT index =
             ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
         ::SendMessageA(list, LB_SETTOPINDEX, WPARAM(index), 0); // the newest row in view
-        ++m_rowsShown;
     }
     for (std::size_t i = 0; i < change.answerEnabled.size(); ++i) {
         HWND button = answer(i);
-        // A disabled button keeps no focus; the next control takes it.
         if (!change.answerEnabled[i] && ::GetFocus() == button)
-            ::SendMessageA(m_hwnd, WM_NEXTDLGCTL, 0, FALSE);
+            moveFocusOnFrom(button);
         ::EnableWindow(button, change.answerEnabled[i]);
+    }
+}
+
+void Win32Window::moveFocusOnFrom(HWND control)
+{
+    // A disabled control keeps no focus, and outside a dialog nothing hands it on: it goes
+    // where Tab would take it.
+    HWND next = ::GetNextDlgTabItem(hwnd(), control, FALSE);
+    if (next && next != control) {
+        ::SetFocus(next);
+        m_lastFocus = next;
     }
 }
 
@@ -259,37 +292,38 @@ void Win32Window::onCommand(int id)
         return;
     }
     if (id == IDCANCEL) {
-        if (m_kind == WindowKind::About)
-            m_shell.command(*this, ControlRole::Ok, 0);
+        // Esc does what the cancel button does, where the window has one.
+        if (control(ControlRole::Ok))
+            m_events.controlUsed(ControlRole::Ok, 0);
         return;
     }
-    if (id >= firstMenuId && id < firstMenuId + int(m_layout.menu.size())) {
-        m_shell.menuCommand(*this, m_layout.menu[std::size_t(id - firstMenuId)].role);
+    if (id >= firstMenuId && id < firstMenuId + int(m_menuRoles.size())) {
+        m_events.menuUsed(m_menuRoles[std::size_t(id - firstMenuId)]);
         return;
     }
     if (const BuiltControl *control = controlById(id))
-        m_shell.command(*this, control->design->role, control->design->choice);
+        m_events.controlUsed(control->design->role, control->design->choice);
 }
 
 LRESULT Win32Window::colourStatic(HDC dc, HWND hwnd)
 {
     // A line is a static control filled with its colour.
     if (auto line = m_lineBrushes.find(hwnd); line != m_lineBrushes.end())
-        return reinterpret_cast<LRESULT>(line->second);
+        return reinterpret_cast<LRESULT>(line->second.get());
     const BuiltControl *control = controlByHwnd(hwnd);
     const auto &colour = control ? control->design->colour : std::nullopt;
     ::SetTextColor(dc, colour ? colorRef(*colour) : ::GetSysColor(COLOR_WINDOWTEXT));
     ::SetBkColor(dc, background());
-    return reinterpret_cast<LRESULT>(m_backgroundBrush);
+    return reinterpret_cast<LRESULT>(m_backgroundBrush.get());
 }
 
 void Win32Window::drawLogo(const DRAWITEMSTRUCT &item)
 {
     if (m_logo) {
         HDC memory = ::CreateCompatibleDC(item.hDC);
-        HGDIOBJ old = ::SelectObject(memory, m_logo);
+        HGDIOBJ old = ::SelectObject(memory, m_logo.get());
         BITMAP size{};
-        ::GetObjectA(m_logo, sizeof size, &size);
+        ::GetObjectA(m_logo.get(), sizeof size, &size);
         ::SetStretchBltMode(item.hDC, HALFTONE);
         ::StretchBlt(item.hDC, item.rcItem.left, item.rcItem.top,
                      item.rcItem.right - item.rcItem.left, item.rcItem.bottom - item.rcItem.top,
@@ -309,11 +343,14 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
             onCommand(LOWORD(wParam));
         return 0;
     case WM_CLOSE:
-        m_shell.closeRequested(*this);
+        m_events.closeRequested();
         return 0;
+    case WM_NCDESTROY:
+        m_hwnd.release(); // the system destroyed it
+        break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
-            if (HWND focus = ::GetFocus(); focus && ::IsChild(m_hwnd, focus))
+            if (HWND focus = ::GetFocus(); focus && ::IsChild(hwnd(), focus))
                 m_lastFocus = focus;
         } else if (m_lastFocus && ::IsWindowEnabled(m_lastFocus)) {
             ::SetFocus(m_lastFocus);
@@ -322,29 +359,40 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_ERASEBKGND: {
         RECT r;
-        ::GetClientRect(m_hwnd, &r);
-        ::FillRect(reinterpret_cast<HDC>(wParam), &r, m_backgroundBrush);
+        ::GetClientRect(hwnd(), &r);
+        ::FillRect(reinterpret_cast<HDC>(wParam), &r, m_backgroundBrush.get());
         return 1;
     }
     case WM_CTLCOLORSTATIC:
         return colourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_CTLCOLORBTN:
-        return reinterpret_cast<LRESULT>(m_backgroundBrush);
+        return reinterpret_cast<LRESULT>(m_backgroundBrush.get());
     case WM_DRAWITEM:
         drawLogo(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
         return TRUE;
     default:
         break;
     }
-    return ::DefWindowProcA(m_hwnd, message, wParam, lParam);
+    return ::DefWindowProcA(hwnd(), message, wParam, lParam);
 }
 
 LRESULT CALLBACK Win32Window::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_NCCREATE) {
+        auto *window = static_cast<Win32Window *>(
+            reinterpret_cast<const CREATESTRUCTA *>(lParam)->lpCreateParams);
+        window->m_hwnd = OwnedWindow(hwnd);
+        ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+    }
     auto *window = reinterpret_cast<Win32Window *>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (!window)
         return ::DefWindowProcA(hwnd, message, wParam, lParam);
-    return window->handle(message, wParam, lParam);
+    // Nothing the program does may throw into the system's code that called it.
+    try {
+        return window->handle(message, wParam, lParam);
+    } catch (...) {
+        return ::DefWindowProcA(hwnd, message, wParam, lParam);
+    }
 }
 
 } // namespace trivell::win32

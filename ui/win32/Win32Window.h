@@ -1,43 +1,42 @@
 #pragma once
 
-#include "core/OrderingQuestion.h"
-#include "core/WindowKind.h"
+#include "ui/design/Face.h"
 #include "ui/design/Layouts.h"
+#include "ui/win32/Handles.h"
 #include "ui/win32/Win32Controls.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <map>
-#include <memory>
-#include <optional>
 #include <vector>
 
 namespace trivell::win32 {
 
-class Win32Shell;
-
-// One window of the program, built from its design: it reports what its controls are used for
-// to the shell, and mirrors its attempt when it is a question.
-class Win32Window {
+// One window of the program, built from its design: it reports what its controls and menu
+// are used for, and mirrors the attempt the shell hands it.
+class Win32Window final : public design::FaceWindow {
 public:
-    Win32Window(Win32Shell &shell, WindowKind kind, HWND owner, int dpi);
-    ~Win32Window();
+    // `owner` owns the windows that have no taskbar entry.
+    Win32Window(const design::WindowLayout &layout, design::WindowEvents &events, HWND owner,
+                int dpi);
+    ~Win32Window() override;
     Win32Window(const Win32Window &) = delete;
     Win32Window &operator=(const Win32Window &) = delete;
 
-    HWND hwnd() const { return m_hwnd; }
-    WindowKind kind() const { return m_kind; }
+    HWND hwnd() const { return m_hwnd.get(); }
+    // The program's window of that handle, or null for any other window.
+    static Win32Window *fromHwnd(HWND hwnd);
     const design::WindowLayout &layout() const { return m_layout; }
-    const OrderingQuestion *attempt() const { return m_attempt ? &*m_attempt : nullptr; }
+    // The shortcut keys of its menu, or null.
+    HACCEL accelerators() const { return m_accelerators.get(); }
 
-    void show();
-    void bringToFront();
-    void hide() { ::ShowWindow(m_hwnd, SW_HIDE); }
-
-    void pick(std::size_t choice);
-    void grade(const OrderingQuestion::MessageSink &showMessage);
-    void clear();
+    void show() override;
+    void bringToFront() override;
+    void activate() override;
+    void hide() override;
+    bool isActive() const override;
+    void mirror(const design::Mirror &change) override;
 
     // The control of that role (the first, for answers), or null; answers by choice.
     HWND control(design::ControlRole role) const;
@@ -45,7 +44,7 @@ public:
     const std::vector<BuiltControl> &controls() const { return m_controls; }
 
     static constexpr int firstControlId = 1000;
-    static constexpr int firstMenuId = 2000;
+    static constexpr int firstMenuId = 2000; // the menu items, in the design's order
 
 private:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -56,24 +55,25 @@ private:
     const BuiltControl *controlByHwnd(HWND hwnd) const;
     LRESULT colourStatic(HDC dc, HWND control);
     void drawLogo(const DRAWITEMSTRUCT &item);
-    void buildMenu();
-    void mirrorAttempt();
+    OwnedMenu buildMenu();
+    void buildAccelerators();
+    void loadPictures();
+    void moveFocusOnFrom(HWND control);
     COLORREF background() const;
 
-    Win32Shell &m_shell;
-    WindowKind m_kind;
-    design::WindowLayout m_layout;
-    std::optional<OrderingQuestion> m_attempt;
+    const design::WindowLayout &m_layout;
+    design::WindowEvents &m_events;
+    std::vector<design::MenuRole> m_menuRoles; // by menu id, from firstMenuId
     int m_dpi;
     FontSet m_fonts;
-    HWND m_hwnd = nullptr;
-    HMENU m_menu = nullptr;
-    HBRUSH m_backgroundBrush = nullptr;
-    std::map<HWND, HBRUSH> m_lineBrushes; // each line control's colour
-    HBITMAP m_logo = nullptr;
+    OwnedBrush m_backgroundBrush;
+    std::map<HWND, OwnedBrush> m_lineBrushes; // each line control's colour
+    OwnedBitmap m_logo;
+    OwnedIcon m_aboutIcon;
+    OwnedAccelerators m_accelerators;
+    OwnedWindow m_hwnd; // after what it draws with: it goes first
     HWND m_lastFocus = nullptr;
     std::vector<BuiltControl> m_controls;
-    std::size_t m_rowsShown = 0;
 };
 
 } // namespace trivell::win32

@@ -1,8 +1,7 @@
-// The design every face shares: what each control's role does, how a window mirrors its
-// attempt, and the tables' own consistency. Runs natively and under Wine.
+// The design every face shares: how a window mirrors its attempt, the window table's rules, and
+// the tables' own consistency. Runs natively and under Wine.
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
-#include "ui/design/Dispatch.h"
 #include "ui/design/Layouts.h"
 #include "ui/design/Mirror.h"
 #include "ui/design/WindowTable.h"
@@ -13,70 +12,6 @@
 
 namespace trivell::design {
 namespace {
-
-// Records what the flow asked of the shell, and what the window was asked to do.
-struct Recorder : QuizShell, WindowActions {
-    std::vector<std::string> calls;
-    void showWindow(WindowKind kind) override
-    {
-        calls.push_back("show " + std::to_string(int(kind)));
-    }
-    void closeWindow(WindowKind kind) override
-    {
-        calls.push_back("close " + std::to_string(int(kind)));
-    }
-    void showMessage(const std::string &text) override { calls.push_back("message " + text); }
-    void endProgram() override { calls.push_back("end"); }
-    const OrderingQuestion *attempt(int) const override { return nullptr; }
-    void pick(std::size_t choice) override { calls.push_back("pick " + std::to_string(choice)); }
-    void grade() override { calls.push_back("grade"); }
-    void clear() override { calls.push_back("clear"); }
-    void startSysInfo() override { calls.push_back("sysinfo"); }
-};
-
-TEST(Dispatch, EveryRoleDoesWhatItsWindowSays)
-{
-    const std::string start = std::to_string(int(WindowKind::Start));
-    const std::string about = std::to_string(int(WindowKind::About));
-    const std::string q1 = std::to_string(int(WindowKind::Question1));
-    const std::string q2 = std::to_string(int(WindowKind::Question2));
-    struct Case {
-        ControlRole role;
-        std::optional<int> question;
-        std::vector<std::string> calls;
-    };
-    const std::vector<Case> cases = {
-        {ControlRole::Answer, 3, {"pick 4"}},
-        {ControlRole::Grade, 3, {"grade"}},
-        {ControlRole::Clear, 3, {"clear"}},
-        {ControlRole::Exit, 2, {"message " + question(2).exitMessage}},
-        {ControlRole::Exit, 7, {"end"}},
-        {ControlRole::Forward, 1, {}}, // not solved: nothing happens
-        {ControlRole::Previous, 2, {"show " + q1, "close " + q2}},
-        {ControlRole::Logo, std::nullopt, {"show " + q1, "close " + start}},
-        {ControlRole::StartExit, std::nullopt, {"end"}},
-        {ControlRole::Unassigned,
-         std::nullopt,
-         {"message Sorry but this button doesn't work. Write to me if you know what I shall put "
-          "here!"}},
-        {ControlRole::Ok, std::nullopt, {"close " + about}},
-        {ControlRole::SysInfo, std::nullopt, {"sysinfo"}},
-        {ControlRole::Title, std::nullopt, {}},
-        {ControlRole::List, 3, {}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(int(c.role));
-        Recorder recorder;
-        QuizFlow flow(recorder);
-        dispatch(c.role, 4, c.question, flow, recorder);
-        EXPECT_EQ(recorder.calls, c.calls);
-    }
-    Recorder recorder;
-    QuizFlow flow(recorder);
-    dispatch(MenuRole::About, 1, flow);
-    dispatch(MenuRole::FileExit, 1, flow);
-    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"show " + about, "end"}));
-}
 
 TEST(Mirror, AppendsNewRowsAndEmptiesOnlyWhenRowsWereDropped)
 {

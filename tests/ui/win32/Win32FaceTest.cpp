@@ -207,10 +207,10 @@ TEST(Win32Face, NothingRunsWhileAMessageBoxIsUp)
         ::PostMessageA(program.control(WindowKind::Question1, "Command4"), BM_CLICK, 0, 0);
         ::PostMessageA(program.control(WindowKind::Question1, "Command2"), BM_CLICK, 0, 0);
         ::PostMessageA(q1.hwnd(), WM_CLOSE, 0, 0);
-        ::SendMessageA(program.shell.window(WindowKind::About)->hwnd(), WM_CLOSE, 0, 0);
+        ::SendMessageA(program.window(WindowKind::About)->hwnd(), WM_CLOSE, 0, 0);
         ::SendMessageA(q1.hwnd(), WM_COMMAND, Win32Window::firstMenuId, 0); // File/Exit
         dispatchWhileUp();
-        EXPECT_FALSE(::IsWindowEnabled(program.shell.window(WindowKind::About)->hwnd()))
+        EXPECT_FALSE(::IsWindowEnabled(program.window(WindowKind::About)->hwnd()))
             << "every window of the program waits for the box";
     };
     program.click(WindowKind::Question1, "Command1");
@@ -220,7 +220,7 @@ TEST(Win32Face, NothingRunsWhileAMessageBoxIsUp)
               (std::vector<WindowKind>{WindowKind::Question1, WindowKind::About}));
     EXPECT_EQ(program.rows(WindowKind::Question1).size(), question(1).expected.size());
     EXPECT_FALSE(program.shell.hasEnded());
-    EXPECT_TRUE(::IsWindowEnabled(program.shell.window(WindowKind::About)->hwnd()));
+    EXPECT_TRUE(::IsWindowEnabled(program.window(WindowKind::About)->hwnd()));
 }
 
 TEST(Win32Face, AMessageBelongsToTheWindowThatRaisedIt)
@@ -250,11 +250,11 @@ std::string outcome(Program &program, MessageBoxes &boxes, WindowKind kind)
         return "ended";
     if (!boxes.shown.empty())
         return "message " + boxes.shown.back().text;
-    if (kind != WindowKind::Question1 && program.shell.window(WindowKind::Question1))
+    if (kind != WindowKind::Question1 && program.window(WindowKind::Question1))
         return "open Question1";
-    if (kind == WindowKind::Question1 && program.shell.window(WindowKind::About))
+    if (kind == WindowKind::Question1 && program.window(WindowKind::About))
         return "open About";
-    if (!program.shell.window(kind))
+    if (!program.window(kind))
         return "closed";
     std::string rows = "rows";
     for (const std::string &row : program.rows(kind))
@@ -296,8 +296,8 @@ TEST(Win32Face, EnterSpaceAndAccessKeysPressWhatTheySay)
         const bool alt = c.key >= 'A' && c.key <= 'Z';
         program.key(c.key, alt);
         if (c.key == 'P') {
-            EXPECT_TRUE(program.shell.window(WindowKind::Question2));
-            EXPECT_FALSE(program.shell.window(WindowKind::Question3));
+            EXPECT_TRUE(program.window(WindowKind::Question2));
+            EXPECT_FALSE(program.window(WindowKind::Question3));
             continue;
         }
         EXPECT_EQ(outcome(program, boxes, c.kind), c.outcome);

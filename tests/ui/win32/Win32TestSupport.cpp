@@ -36,7 +36,7 @@ std::string textOf(HWND hwnd)
 
 Program::Program()
     : platform(new sysinfo::testing::FakePlatform),
-      shell(std::unique_ptr<sysinfo::PlatformServices>(platform))
+      shell(face, std::unique_ptr<sysinfo::PlatformServices>(platform))
 {
 }
 
@@ -48,21 +48,25 @@ void Program::pump()
     while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT)
             continue;
-        shell.process(message);
+        face.process(message);
     }
-    shell.disposeClosed();
 }
 
 Win32Window &Program::open(WindowKind kind)
 {
     shell.showWindow(kind);
     pump();
-    return *shell.window(kind);
+    return *window(kind);
+}
+
+Win32Window *Program::window(WindowKind kind) const
+{
+    return static_cast<Win32Window *>(shell.window(kind));
 }
 
 HWND Program::control(WindowKind kind, const char *name) const
 {
-    const Win32Window *window = shell.window(kind);
+    const Win32Window *window = this->window(kind);
     if (!window)
         return nullptr;
     for (const BuiltControl &control : window->controls())
@@ -73,7 +77,7 @@ HWND Program::control(WindowKind kind, const char *name) const
 
 std::vector<std::string> Program::rows(WindowKind kind) const
 {
-    HWND list = shell.window(kind)->control(design::ControlRole::List);
+    HWND list = window(kind)->control(design::ControlRole::List);
     std::vector<std::string> all;
     const LRESULT count = ::SendMessageA(list, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
@@ -88,7 +92,7 @@ std::vector<WindowKind> Program::openKinds() const
 {
     std::vector<WindowKind> open;
     for (int k = 0; k <= int(WindowKind::About); ++k)
-        if (shell.window(WindowKind(k)))
+        if (window(WindowKind(k)))
             open.push_back(WindowKind(k));
     return open;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "FakePlatform.h"
-#include "ui/win32/Win32Shell.h"
+#include "ui/design/AppShell.h"
+#include "ui/win32/Win32Face.h"
+#include "ui/win32/Win32Window.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +20,8 @@ struct Program {
     // Handles every message waiting, as the program's loop does.
     void pump();
 
-    Win32Window &open(WindowKind kind); // shows it, and returns it
+    Win32Window &open(WindowKind kind);         // shows it, and returns it
+    Win32Window *window(WindowKind kind) const; // the open one, or null
     HWND control(WindowKind kind, const char *name) const;
     std::vector<std::string> rows(WindowKind kind) const;
     std::vector<WindowKind> openKinds() const;
@@ -30,7 +33,8 @@ struct Program {
     void key(WORD virtualKey, bool alt = false);
 
     sysinfo::testing::FakePlatform *platform;
-    Win32Shell shell;
+    Win32Face face;
+    design::AppShell shell;
 };
 
 // Answers each message box as it comes up, from inside the box's own loop: records its owner and

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "ui/design/Face.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace trivell::design::testing {
+
+class FakeFace;
+
+// A window that shows nothing: it records what the shell asks of it, and plays its controls'
+// events back to the shell as a user's input would.
+class FakeWindow : public FaceWindow {
+public:
+    FakeWindow(FakeFace &face, const WindowLayout &layout, WindowEvents &events);
+    ~FakeWindow() override;
+
+    void show() override;
+    void bringToFront() override;
+    void activate() override;
+    void hide() override;
+    bool isActive() const override;
+    void mirror(const Mirror &change) override;
+
+    // What a user does to it.
+    void use(ControlRole role, std::size_t choice = 0) { events.controlUsed(role, choice); }
+    void useMenu(MenuRole role) { events.menuUsed(role); }
+    void close() { events.closeRequested(); }
+
+    const WindowLayout &layout;
+    WindowEvents &events;
+    bool visible = false;
+    std::vector<std::string> rows;
+    std::vector<bool> answerEnabled;
+
+private:
+    FakeFace &m_face;
+};
+
+// A face whose windows are FakeWindows, whose message box returns at once (after `whileShown`,
+// which runs while it is up), and whose idle tasks wait until the test runs them.
+class FakeFace : public Face {
+public:
+    struct Box {
+        std::string owner; // the owner window's name, or "none"
+        std::string text;
+    };
+
+    std::unique_ptr<FaceWindow> createWindow(const WindowLayout &layout,
+                                             WindowEvents &events) override
+    {
+        log.push_back("create " + layout.name);
+        auto window = std::make_unique<FakeWindow>(*this, layout, events);
+        windows.push_back(window.get());
+        return window;
+    }
+
+    void presentMessage(FaceWindow *owner, const std::string &text) override
+    {
+        auto *fake = static_cast<FakeWindow *>(owner);
+        boxes.push_back({fake ? fake->layout.name : "none", text});
+        log.push_back("message " + text);
+        // The box takes the keyboard while it is up.
+        FakeWindow *wasActive = std::exchange(active, nullptr);
+        if (whileShown)
+            whileShown(boxes.back());
+        if (!active)
+            active = wasActive && wasActive->visible ? wasActive : nullptr;
+    }
+
+    void callWhenIdle(std::function<void()> task) override { idleTasks.push_back(std::move(task)); }
+    void endLoop() override
+    {
+        ++loopsEnded;
+        log.push_back("end");
+    }
+
+    // Control is back in the event loop.
+    void runIdleTasks()
+    {
+        std::vector<std::function<void()>> tasks;
+        tasks.swap(idleTasks);
+        for (auto &task : tasks)
+            task();
+    }
+
+    // The window of that name that still exists, open or waiting to be deleted, or null.
+    FakeWindow *find(const std::string &name) const
+    {
+        for (FakeWindow *window : windows)
+            if (window->layout.name == name)
+                return window;
+        return nullptr;
+    }
+
+    std::vector<std::string> log; // create, show, front, activate, hide, delete, message, end
+    std::vector<Box> boxes;
+    std::function<void(const Box &)> whileShown;
+    std::vector<std::function<void()>> idleTasks;
+    std::vector<FakeWindow *> windows; // that exist
+    FakeWindow *active = nullptr;
+    int loopsEnded = 0;
+};
+
+inline FakeWindow::FakeWindow(FakeFace &face, const WindowLayout &layout, WindowEvents &events)
+    : layout(layout), events(events), m_face(face)
+{
+}
+
+inline FakeWindow::~FakeWindow()
+{
+    m_face.log.push_back("delete " + layout.name);
+    std::erase(m_face.windows, this);
+    if (m_face.active == this)
+        m_face.active = nullptr;
+}
+
+inline void FakeWindow::show()
+{
+    m_face.log.push_back("show " + layout.name);
+    visible = true;
+    m_face.active = this;
+}
+
+inline void FakeWindow::bringToFront()
+{
+    m_face.log.push_back("front " + layout.name);
+    m_face.active = this;
+}
+
+inline void FakeWindow::activate()
+{
+    m_face.log.push_back("activate " + layout.name);
+    m_face.active = this;
+}
+
+inline void FakeWindow::hide()
+{
+    m_face.log.push_back("hide " + layout.name);
+    visible = false;
+    if (m_face.active == this)
+        m_face.active = nullptr;
+}
+
+inline bool FakeWindow::isActive() const
+{
+    return m_face.active == this;
+}
+
+inline void FakeWindow::mirror(const Mirror &change)
+{
+    if (change.emptyList)
+        rows.clear();
+    rows.insert(rows.end(), change.append.begin(), change.append.end());
+    answerEnabled = change.answerEnabled;
+}
+
+} // namespace trivell::design::testing

@@ -1,0 +1,410 @@
+// The shell every face shares, against a face that shows nothing: what each command of each
+// window does, the guard that refuses commands while a message box is up, the windows'
+// lifecycle and the end, which window takes the keyboard, and the launcher's outcomes.
+// Runs natively and under Wine.
+#include "FakeFace.h"
+#include "FakePlatform.h"
+
+#include "core/Catalogue.h"
+#include "core/PickOrder.h"
+#include "core/QuizFlow.h"
+#include "sysinfo/SystemInfoLauncher.h"
+#include "ui/design/AppShell.h"
+#include "ui/design/AppTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+
+namespace trivell::design {
+namespace {
+
+using testing::FakeFace;
+using testing::FakeWindow;
+
+const std::string unavailable(sysinfo::unavailableMessage);
+
+// A running program on the fake face, with a scripted platform for the launcher.
+struct Running {
+    FakeFace face;
+    sysinfo::testing::FakePlatform *platform = new sysinfo::testing::FakePlatform;
+    AppShell shell{face, std::unique_ptr<sysinfo::PlatformServices>(platform)};
+
+    FakeWindow &open(WindowKind kind)
+    {
+        shell.showWindow(kind);
+        return window(kind);
+    }
+    FakeWindow &window(WindowKind kind) { return *static_cast<FakeWindow *>(shell.window(kind)); }
+
+    std::vector<WindowKind> openKinds() const
+    {
+        std::vector<WindowKind> open;
+        for (int k = 0; k <= int(WindowKind::About); ++k)
+            if (shell.window(WindowKind(k)))
+                open.push_back(WindowKind(k));
+        return open;
+    }
+
+    void solve(int k)
+    {
+        FakeWindow &q = window(questionWindow(k));
+        for (std::size_t choice : solvingPicks(question(k)))
+            q.use(ControlRole::Answer, choice);
+    }
+
+    std::vector<std::string> messages() const
+    {
+        std::vector<std::string> texts;
+        for (const FakeFace::Box &box : face.boxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+};
+
+using Kinds = std::vector<WindowKind>;
+using Texts = std::vector<std::string>;
+constexpr WindowKind Start = WindowKind::Start, About = WindowKind::About,
+                     Q1 = WindowKind::Question1, Q2 = WindowKind::Question2,
+                     Q4 = WindowKind::Question4, Q7 = WindowKind::Question7;
+
+TEST(Shell, EveryCommandOfEveryWindowDoesWhatItsWindowSays)
+{
+    struct Case {
+        const char *what;
+        Kinds opened;                      // in this order
+        std::function<void(Running &)> act; // what the user does
+        Kinds open;                        // afterwards
+        Texts messages;
+        bool ended = false;
+    };
+    const auto use = [](WindowKind kind, ControlRole role, std::size_t choice = 0) {
+        return [=](Running &p) { p.window(kind).use(role, choice); };
+    };
+    const auto solvedThen = [](WindowKind kind, ControlRole role) {
+        return [=](Running &p) {
+            p.solve(*questionNumber(kind));
+            p.window(kind).use(role);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"the logo", {Start}, use(Start, ControlRole::Logo), {Q1}, {}},
+        {"start page Exit", {Start}, use(Start, ControlRole::StartExit), {}, {}, true},
+        {"?????",
+         {Start},
+         use(Start, ControlRole::Unassigned),
+         {Start},
+         {std::string(messages::unassignedButton)}},
+        {"start page frame", {Start}, [](Running &p) { p.window(Start).close(); }, {}, {}, true},
+        {"Grade, right", {Q4}, solvedThen(Q4, ControlRole::Grade), {Q4}, {"Yes!"}},
+        {"Grade, empty", {Q4}, use(Q4, ControlRole::Grade), {Q4}, {question(4).failureMessage}},
+        {"Next, unsolved", {Q1}, use(Q1, ControlRole::Forward), {Q1}, {}},
+        {"Next, solved", {Q1}, solvedThen(Q1, ControlRole::Forward), {Q2}, {}},
+        {"Restart, solved", {Q7}, solvedThen(Q7, ControlRole::Forward), {Q1}, {}},
+        {"Previous on question 1",
+         {Q1},
+         use(Q1, ControlRole::Previous),
+         {Q1},
+         {std::string(messages::firstQuestion)}},
+        {"Previous on question 2", {Q2}, use(Q2, ControlRole::Previous), {Q1}, {}},
+        {"Exit on question 2", {Q2}, use(Q2, ControlRole::Exit), {Q2}, {question(2).exitMessage}},
+        {"Exit on question 7", {Q7, About}, use(Q7, ControlRole::Exit), {}, {}, true},
+        {"File/Exit",
+         {Q1, About},
+         [](Running &p) { p.window(Q1).useMenu(MenuRole::FileExit); },
+         {},
+         {},
+         true},
+        {"Info/About",
+         {Q1},
+         [](Running &p) { p.window(Q1).useMenu(MenuRole::About); },
+         {Q1, About},
+         {}},
+        {"I've got it", {Q1, About}, use(About, ControlRole::Ok), {Q1}, {}},
+        {"About's close box", {Q1, About}, [](Running &p) { p.window(About).close(); }, {Q1}, {}},
+        {"Useless, no tool", {About}, use(About, ControlRole::SysInfo), {About}, {unavailable}},
+        {"question 1's frame, About open",
+         {Q1, About},
+         [](Running &p) { p.window(Q1).close(); },
+         {About},
+         {}},
+        {"a label", {Q2}, use(Q2, ControlRole::None), {Q2}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Running p;
+        for (WindowKind kind : c.opened)
+            p.open(kind);
+        c.act(p);
+        EXPECT_EQ(p.openKinds(), c.open);
+        EXPECT_EQ(p.messages(), c.messages);
+        EXPECT_EQ(p.shell.hasEnded(), c.ended);
+        EXPECT_EQ(p.face.loopsEnded, c.ended ? 1 : 0);
+    }
+}
+
+TEST(Shell, AQuestionWindowMirrorsItsAttempt)
+{
+    Running p;
+    FakeWindow &q6 = p.open(WindowKind::Question6);
+    q6.use(ControlRole::Answer, 3); // "Com1, Com3"
+    q6.use(ControlRole::Answer, 3); // already picked: nothing
+    q6.use(ControlRole::Answer, 5); // "Floppy Disk Controller"
+    EXPECT_EQ(q6.rows, (Texts{"Serial Port 1", "FDD"}));
+    EXPECT_EQ(q6.answerEnabled,
+              (std::vector<bool>{true, true, true, false, true, false, true, true}));
+    EXPECT_EQ(p.shell.attempt(6)->answers(), q6.rows);
+
+    std::vector<std::string> rowsWhileShown;
+    p.face.whileShown = [&](const FakeFace::Box &) { rowsWhileShown = q6.rows; };
+    q6.use(ControlRole::Grade);
+    EXPECT_EQ(rowsWhileShown, (Texts{"Serial Port 1", "FDD"})) << "graded rows stay up";
+    EXPECT_TRUE(q6.rows.empty());
+    EXPECT_EQ(q6.answerEnabled, std::vector<bool>(8, true));
+
+    p.solve(6);
+    q6.use(ControlRole::Grade);
+    q6.use(ControlRole::Answer, 0); // rows go on below the graded ones
+    EXPECT_EQ(q6.rows.size(), question(6).expected.size() + 1);
+    q6.use(ControlRole::Clear);
+    EXPECT_TRUE(q6.rows.empty());
+    EXPECT_EQ(q6.answerEnabled, std::vector<bool>(8, true));
+}
+
+// Each way to raise a box, and while it is up every command of every open window: the use of
+// each control, each menu item, and a close. None runs: afterwards the program is just as the
+// box's own command left it.
+TEST(Shell, NothingRunsWhileAMessageBoxIsUp)
+{
+    struct Raiser {
+        WindowKind kind;
+        ControlRole role;
+        Kinds alsoOpen;
+    };
+    const std::vector<Raiser> raisers = {
+        {Start, ControlRole::Unassigned, {}},
+        {Q1, ControlRole::Previous, {About}},
+        {Q2, ControlRole::Exit, {About}},
+        {Q4, ControlRole::Grade, {About}},
+        {About, ControlRole::SysInfo, {Q1}},
+    };
+    for (const Raiser &raiser : raisers) {
+        Running p;
+        SCOPED_TRACE(layoutOf(raiser.kind).name);
+        for (WindowKind kind : raiser.alsoOpen)
+            p.open(kind);
+        p.open(raiser.kind);
+        if (auto k = questionNumber(raiser.kind))
+            p.window(raiser.kind).use(ControlRole::Answer, solvingPicks(question(*k))[0]);
+        std::map<WindowKind, Texts> rowsBefore;
+        for (WindowKind kind : p.openKinds())
+            rowsBefore[kind] = p.window(kind).rows;
+        const Kinds openBefore = p.openKinds();
+
+        int tried = 0;
+        p.face.whileShown = [&](const FakeFace::Box &) {
+            for (WindowKind kind : openBefore) {
+                FakeWindow &window = p.window(kind);
+                for (const ControlLayout &control : window.layout.controls) {
+                    window.use(control.role, control.choice);
+                    ++tried;
+                }
+                for (const Menu &menu : window.layout.menus)
+                    for (const MenuItem &item : menu.items) {
+                        window.useMenu(item.role);
+                        ++tried;
+                    }
+                window.close();
+                ++tried;
+            }
+            p.face.runIdleTasks();
+        };
+        p.window(raiser.kind).use(raiser.role);
+        EXPECT_GE(tried, 9) << "every control of every open window was tried";
+        EXPECT_EQ(p.face.boxes.size(), 1u);
+        EXPECT_EQ(p.openKinds(), openBefore);
+        EXPECT_FALSE(p.shell.hasEnded());
+        for (WindowKind kind : openBefore) {
+            const Texts expected = raiser.role == ControlRole::Grade && kind == raiser.kind
+                                       ? Texts{} // the wrong order's rows go, after the box
+                                       : rowsBefore[kind];
+            EXPECT_EQ(p.window(kind).rows, expected) << int(kind);
+        }
+        EXPECT_FALSE(p.shell.messageShown());
+        // Once the box is gone, commands run again.
+        p.window(raiser.kind).close();
+        EXPECT_EQ(p.shell.window(raiser.kind), nullptr);
+    }
+}
+
+TEST(Shell, AMoveShowsTheTargetFirstAndDeletesTheSourceOnceTheLoopIsIdle)
+{
+    Running p;
+    p.shell.run();
+    FakeWindow &start = p.window(Start);
+    start.use(ControlRole::Logo);
+    EXPECT_EQ(p.face.log, (Texts{"create Startpage", "show Startpage", "create Quest1",
+                                 "show Quest1", "hide Startpage"}));
+    EXPECT_EQ(p.face.find("Startpage"), &start) << "hidden, not yet deleted";
+    start.use(ControlRole::StartExit); // a late click on the closed window
+    EXPECT_FALSE(p.shell.hasEnded());
+    p.face.runIdleTasks();
+    EXPECT_EQ(p.face.find("Startpage"), nullptr);
+    EXPECT_EQ(p.face.log.back(), "delete Startpage");
+}
+
+TEST(Shell, NoWindowIsDeletedWhileACommandOrABoxIsRunning)
+{
+    Running p;
+    p.open(About);
+    FakeWindow &q2 = p.open(Q2);
+    p.face.whileShown = [&](const FakeFace::Box &) {
+        p.shell.closeWindow(About); // not from a command: nothing refuses it
+        p.face.runIdleTasks();
+        EXPECT_NE(p.face.find("frmAbout"), nullptr) << "deleted under the box";
+    };
+    q2.use(ControlRole::Exit);
+    EXPECT_NE(p.face.find("frmAbout"), nullptr);
+    p.face.runIdleTasks();
+    EXPECT_EQ(p.face.find("frmAbout"), nullptr);
+}
+
+TEST(Shell, OneAboutWindowBroughtToTheFrontAndTheEndOnce)
+{
+    Running p;
+    FakeWindow &q1 = p.open(Q1);
+    q1.useMenu(MenuRole::About);
+    FakeWindow &about = p.window(About);
+    p.face.active = &q1;
+    q1.useMenu(MenuRole::About);
+    EXPECT_EQ(&p.window(About), &about);
+    EXPECT_EQ(std::count(p.face.log.begin(), p.face.log.end(), "create frmAbout"), 1);
+    EXPECT_EQ(p.face.log.back(), "front frmAbout");
+    EXPECT_TRUE(about.isActive());
+
+    q1.useMenu(MenuRole::FileExit);
+    EXPECT_EQ(p.face.loopsEnded, 1);
+    p.shell.endProgram();
+    p.shell.closeWindow(Q1);
+    EXPECT_EQ(p.face.loopsEnded, 1) << "the program ends once";
+    EXPECT_FALSE(q1.visible);
+    EXPECT_FALSE(about.visible);
+    p.face.runIdleTasks();
+    EXPECT_TRUE(p.face.windows.empty());
+}
+
+TEST(Shell, WhoTakesTheKeyboardAfterACloseOrABox)
+{
+    struct Case {
+        const char *what;
+        Kinds opened; // the last is active
+        std::function<void(Running &)> act;
+        std::string owner; // of the box, if one came up
+        WindowKind active;
+    };
+    const std::vector<Case> cases = {
+        {"the About window closes: the question takes it",
+         {Q1, About},
+         [](Running &p) { p.window(About).use(ControlRole::Ok); },
+         "",
+         Q1},
+        {"an inactive window closes: the active one keeps it",
+         {Q1, About},
+         [](Running &p) { p.window(Q1).close(); },
+         "",
+         About},
+        {"a move: the new question",
+         {About, Q1},
+         [](Running &p) {
+             p.solve(1);
+             p.window(Q1).use(ControlRole::Forward);
+         },
+         "",
+         Q2},
+        {"the box of the About window's command, with the question active",
+         {About, Q1},
+         [](Running &p) { p.window(About).use(ControlRole::SysInfo); },
+         "frmAbout",
+         About},
+        {"a box from outside any command: the active window's",
+         {About, Q2},
+         [](Running &p) { p.shell.showMessage("text"); },
+         "Quest2",
+         Q2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Running p;
+        for (WindowKind kind : c.opened)
+            p.open(kind);
+        c.act(p);
+        if (!c.owner.empty()) {
+            ASSERT_EQ(p.face.boxes.size(), 1u);
+            EXPECT_EQ(p.face.boxes[0].owner, c.owner);
+        }
+        ASSERT_NE(p.shell.window(c.active), nullptr);
+        EXPECT_TRUE(p.window(c.active).isActive());
+    }
+}
+
+TEST(Shell, TheAboutWindowIsCreatedWithItsComputedTexts)
+{
+    Running p;
+    const WindowLayout &layout = p.open(About).layout;
+    EXPECT_EQ(layout.caption, "About Trivell");
+    EXPECT_EQ(layout.find(ControlRole::Title)->text, applicationTitle());
+    EXPECT_EQ(layout.find(ControlRole::Version)->text, "Version 1.0.0");
+}
+
+TEST(Shell, UselessStartsTheToolOrSaysItCannot)
+{
+    using sysinfo::toolRecord::toolKey;
+    using sysinfo::toolRecord::toolValue;
+    struct Case {
+        const char *what;
+        std::string recorded; // the tool's command, if any
+        bool startable;
+        std::size_t started;
+        Texts messages;
+    };
+    const std::vector<Case> cases = {
+        {"recorded and there", "C:\\Tools\\msinfo32.exe", true, 1, {}},
+        {"recorded, will not start", "C:\\Tools\\msinfo32.exe", false, 0, {unavailable}},
+        {"not recorded", "", true, 0, {unavailable}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Running p;
+        if (!c.recorded.empty())
+            p.platform->values[{toolKey, toolValue}] = c.recorded;
+        if (!c.startable)
+            p.platform->unstartable.insert(c.recorded);
+        FakeWindow &about = p.open(About);
+        about.use(ControlRole::SysInfo);
+        about.use(ControlRole::SysInfo); // and again: nothing was left behind
+        EXPECT_EQ(p.platform->started.size(), 2 * c.started);
+        Texts twice = c.messages;
+        twice.insert(twice.end(), c.messages.begin(), c.messages.end());
+        EXPECT_EQ(p.messages(), twice);
+        for (const FakeFace::Box &box : p.face.boxes)
+            EXPECT_EQ(box.owner, "frmAbout");
+        EXPECT_EQ(p.openKinds(), Kinds{About});
+    }
+}
+
+// A face whose box fails: the program does not stay locked behind a box that is gone.
+TEST(Shell, AFailingBoxLeavesNoGuardUp)
+{
+    Running p;
+    FakeWindow &q2 = p.open(Q2);
+    p.face.whileShown = [](const FakeFace::Box &) { throw std::runtime_error("no box"); };
+    EXPECT_THROW(q2.use(ControlRole::Exit), std::runtime_error);
+    EXPECT_FALSE(p.shell.messageShown());
+    p.face.whileShown = nullptr;
+    q2.use(ControlRole::Previous);
+    EXPECT_EQ(p.openKinds(), Kinds{Q1});
+}
+
+} // namespace
+} // namespace trivell::design

@@ -1,0 +1,295 @@
+#include "ui/design/AppShell.h"
+
+#include "core/Catalogue.h"
+#include "core/OrderingQuestion.h"
+#include "core/QuizFlow.h"
+#include "sysinfo/SystemInfoLauncher.h"
+#include "ui/design/AppTexts.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace trivell::design {
+namespace {
+
+// The design as the window shows it once it is created: the About window computes its
+// caption, then its version, then its title, before it is first shown.
+WindowLayout createdLayout(WindowKind kind)
+{
+    WindowLayout layout = layoutOf(kind);
+    if (kind != WindowKind::About)
+        return layout;
+    layout.caption = aboutCaption();
+    for (ControlLayout &control : layout.controls)
+        if (control.role == ControlRole::Version)
+            control.text = aboutVersion();
+    for (ControlLayout &control : layout.controls)
+        if (control.role == ControlRole::Title)
+            control.text = applicationTitle();
+    return layout;
+}
+
+// Holds a flag up for as long as it lives, whatever way the scope is left.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(std::function<void(bool)> set) : m_set(std::move(set)) { m_set(true); }
+    ~RaisedFlag() { m_set(false); }
+    RaisedFlag(const RaisedFlag &) = delete;
+    RaisedFlag &operator=(const RaisedFlag &) = delete;
+
+private:
+    std::function<void(bool)> m_set;
+};
+
+} // namespace
+
+// One window of the program as the shell keeps it: its design, its attempt when it is a
+// question, and the face's window, which reports its events here.
+class AppShell::OpenWindow final : public WindowEvents {
+public:
+    OpenWindow(AppShell &shell, WindowKind kind) : shell(shell), layout(createdLayout(kind))
+    {
+        if (auto number = questionNumber(kind))
+            attempt.emplace(question(*number));
+    }
+
+    void controlUsed(ControlRole role, std::size_t choice) override
+    {
+        shell.controlUsed(*this, role, choice);
+    }
+    void menuUsed(MenuRole role) override { shell.menuUsed(*this, role); }
+    void closeRequested() override { shell.closeRequested(*this); }
+
+    WindowKind kind() const { return layout.kind; }
+
+    // Rows are only ever appended or all removed: the face empties its list or appends.
+    void mirrorAttempt()
+    {
+        const Mirror change = mirror(*attempt, rowsShown);
+        rowsShown = attempt->answers().size();
+        window->mirror(change);
+    }
+
+    AppShell &shell;
+    const WindowLayout layout;
+    std::optional<OrderingQuestion> attempt;
+    std::size_t rowsShown = 0;
+    std::unique_ptr<FaceWindow> window; // last: it goes before the design it was built from
+};
+
+AppShell::AppShell(Face &face, std::unique_ptr<sysinfo::PlatformServices> platform)
+    : m_face(face), m_platform(std::move(platform)), m_flow(std::make_unique<QuizFlow>(*this))
+{
+}
+
+AppShell::~AppShell()
+{
+    m_table.closeAll();
+    m_windows.clear();
+}
+
+void AppShell::run()
+{
+    showWindow(WindowKind::Start);
+}
+
+FaceWindow *AppShell::window(WindowKind kind) const
+{
+    const OpenWindow *open = m_table.find(kind);
+    return open ? open->window.get() : nullptr;
+}
+
+const OrderingQuestion *AppShell::attempt(int questionNumber) const
+{
+    if (questionNumber < 1 || questionNumber > questionCount)
+        return nullptr;
+    const OpenWindow *open = m_table.find(questionWindow(questionNumber));
+    return open && open->attempt ? &*open->attempt : nullptr;
+}
+
+void AppShell::showWindow(WindowKind kind)
+{
+    if (OpenWindow *open = m_table.find(kind)) {
+        open->window->bringToFront();
+        return;
+    }
+    auto open = std::make_unique<OpenWindow>(*this, kind);
+    open->window = m_face.createWindow(open->layout, *open);
+    m_windows.push_back(std::move(open));
+    m_table.open(kind, m_windows.back().get());
+    m_windows.back()->window->show();
+}
+
+void AppShell::closeWindow(WindowKind kind)
+{
+    if (OpenWindow *closed = m_table.close(kind))
+        closed->window->hide();
+    endIfNoWindowIsLeft();
+    activateAfterClose();
+    disposeWhenIdle();
+}
+
+void AppShell::endProgram()
+{
+    for (OpenWindow *closed : m_table.closeAll())
+        closed->window->hide();
+    endIfNoWindowIsLeft();
+    disposeWhenIdle();
+}
+
+void AppShell::showMessage(const std::string &text)
+{
+    OpenWindow *owner = m_table.commandSource();
+    if (!owner)
+        owner = activeWindow();
+    {
+        const RaisedFlag shown([this](bool up) { m_table.setMessageShown(up); });
+        m_face.presentMessage(owner ? owner->window.get() : nullptr, text);
+    }
+    // Without a window manager nothing hands the keyboard back; the owner takes it itself.
+    if (owner && m_table.isOpen(owner))
+        owner->window->activate();
+    disposeWhenIdle();
+}
+
+void AppShell::disposeClosed()
+{
+    // Never while a handler is running: its window must outlive it.
+    if (m_table.messageShown() || m_table.commandSource())
+        return;
+    std::erase_if(m_windows,
+                  [this](const std::unique_ptr<OpenWindow> &open) { return !m_table.isOpen(open.get()); });
+}
+
+void AppShell::disposeWhenIdle()
+{
+    const bool closedWindowLeft = std::any_of(
+        m_windows.begin(), m_windows.end(),
+        [this](const std::unique_ptr<OpenWindow> &open) { return !m_table.isOpen(open.get()); });
+    if (!closedWindowLeft || m_disposalAsked)
+        return;
+    m_disposalAsked = true;
+    m_face.callWhenIdle([self = std::weak_ptr<AppShell *>(m_self)] {
+        if (auto shell = self.lock()) {
+            (*shell)->m_disposalAsked = false;
+            (*shell)->disposeClosed();
+        }
+    });
+}
+
+template <class Command> void AppShell::runCommand(OpenWindow &source, Command command)
+{
+    m_table.run(&source, command);
+    disposeWhenIdle();
+}
+
+void AppShell::controlUsed(OpenWindow &source, ControlRole role, std::size_t choice)
+{
+    runCommand(source, [&] {
+        const std::optional<int> question = questionNumber(source.kind());
+        const auto navigate = [&](QuestionCommand command) {
+            if (question)
+                m_flow->questionCommand(*question, command);
+        };
+        switch (role) {
+        case ControlRole::Answer:
+        case ControlRole::Grade:
+        case ControlRole::Clear:
+            answerCommand(source, role, choice);
+            break;
+        case ControlRole::Exit:
+            navigate(QuestionCommand::Exit);
+            break;
+        case ControlRole::Forward:
+            navigate(QuestionCommand::Forward);
+            break;
+        case ControlRole::Previous:
+            navigate(QuestionCommand::Previous);
+            break;
+        case ControlRole::Logo:
+            m_flow->startQuiz();
+            break;
+        case ControlRole::StartExit:
+            m_flow->endProgram();
+            break;
+        case ControlRole::Unassigned:
+            m_flow->unassignedButton();
+            break;
+        case ControlRole::Ok:
+            m_flow->closeAbout();
+            break;
+        case ControlRole::SysInfo:
+            startSysInfo();
+            break;
+        case ControlRole::None:
+        case ControlRole::List:
+        case ControlRole::Title:
+        case ControlRole::Version:
+        case ControlRole::AboutIcon:
+            break; // they only show
+        }
+    });
+}
+
+void AppShell::answerCommand(OpenWindow &question, ControlRole role, std::size_t choice)
+{
+    if (!question.attempt)
+        return;
+    OrderingQuestion &attempt = *question.attempt;
+    if (role == ControlRole::Answer)
+        attempt.pick(choice);
+    else if (role == ControlRole::Grade)
+        attempt.grade([this](const std::string &text) { showMessage(text); });
+    else
+        attempt.clear();
+    question.mirrorAttempt();
+}
+
+void AppShell::menuUsed(OpenWindow &source, MenuRole role)
+{
+    runCommand(source, [&] {
+        if (auto question = questionNumber(source.kind()))
+            m_flow->questionCommand(*question, role == MenuRole::FileExit ? QuestionCommand::FileExit
+                                                                         : QuestionCommand::About);
+    });
+}
+
+void AppShell::closeRequested(OpenWindow &source)
+{
+    // Through the frame, every window simply closes, the About window too.
+    runCommand(source, [&] { closeWindow(source.kind()); });
+}
+
+void AppShell::startSysInfo()
+{
+    sysinfo::SystemInfoLauncher(*m_platform, [this](const std::string &text) {
+        showMessage(text);
+    }).StartSysInfo();
+}
+
+AppShell::OpenWindow *AppShell::activeWindow() const
+{
+    for (OpenWindow *open : m_table.windows())
+        if (open->window->isActive())
+            return open;
+    return nullptr;
+}
+
+void AppShell::activateAfterClose()
+{
+    // The window the user is on keeps the keyboard; when it is the one that closed, the window
+    // that is left takes it, even without a window manager to hand it on.
+    if (activeWindow())
+        return;
+    if (OpenWindow *next = m_table.nextActive())
+        next->window->activate();
+}
+
+void AppShell::endIfNoWindowIsLeft()
+{
+    if (m_table.endsNow())
+        m_face.endLoop();
+}
+
+} // namespace trivell::design

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/QuizShell.h"
+#include "sysinfo/PlatformServices.h"
+#include "ui/design/Face.h"
+#include "ui/design/WindowTable.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace trivell {
+class QuizFlow;
+}
+
+namespace trivell::design {
+
+// The program's frame, for every face: at most one window of each kind, each question's attempt,
+// every message box, and the end. Every command of a window comes through here and runs only
+// while no message box is up, no other command is running and its window is still open; one
+// that arrives otherwise (a late access-key click, an accessibility action, a close from the
+// window manager, a click on a window already closed) is refused, so nothing can destroy a
+// window under its own message box, nor run beside the handler that is waiting for the box.
+// Closed windows are hidden at once and deleted once the event loop is idle.
+class AppShell : public QuizShell {
+public:
+    explicit AppShell(Face &face, std::unique_ptr<sysinfo::PlatformServices> platform =
+                                      sysinfo::makePlatformServices());
+    ~AppShell() override;
+    AppShell(const AppShell &) = delete;
+    AppShell &operator=(const AppShell &) = delete;
+
+    // Shows the start page; the face then runs its event loop until it is told to end it.
+    void run();
+
+    // Shows a window of that kind fresh, or brings the open one to the front.
+    void showWindow(WindowKind kind) override;
+    // Closes the window of that kind; the program ends when none is left.
+    void closeWindow(WindowKind kind) override;
+    // The box belongs to the window whose command raised it, else to the active window; that
+    // window takes the keyboard again afterwards.
+    void showMessage(const std::string &text) override;
+    void endProgram() override;
+    const OrderingQuestion *attempt(int questionNumber) const override;
+
+    // The open window of that kind, or null.
+    FaceWindow *window(WindowKind kind) const;
+    bool hasEnded() const { return m_table.hasEnded(); }
+    bool messageShown() const { return m_table.messageShown(); }
+
+    // Deletes the windows that have closed, unless a command or a message box is still running;
+    // then it is tried again once they are over.
+    void disposeClosed();
+
+private:
+    class OpenWindow;
+
+    void controlUsed(OpenWindow &source, ControlRole role, std::size_t choice);
+    void menuUsed(OpenWindow &source, MenuRole role);
+    void closeRequested(OpenWindow &source);
+    template <class Command> void runCommand(OpenWindow &source, Command command);
+
+    void answerCommand(OpenWindow &question, ControlRole role, std::size_t choice);
+    void startSysInfo();
+    void activateAfterClose();
+    OpenWindow *activeWindow() const;
+    void endIfNoWindowIsLeft();
+    void disposeWhenIdle();
+
+    Face &m_face;
+    std::unique_ptr<sysinfo::PlatformServices> m_platform;
+    std::unique_ptr<QuizFlow> m_flow;
+    WindowTable<OpenWindow> m_table;
+    std::vector<std::unique_ptr<OpenWindow>> m_windows; // open, or closed until disposed of
+    bool m_disposalAsked = false;
+    // Tasks left with the face after the shell is gone find this expired.
+    std::shared_ptr<AppShell *> m_self = std::make_shared<AppShell *>(this);
+};
+
+} // namespace trivell::design

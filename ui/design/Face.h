@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/design/Layouts.h"
+#include "ui/design/Mirror.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+// What the shell needs of a face, and what a face's windows tell the shell. A face builds
+// windows from their designs and wires its toolkit's events to them; everything the program
+// decides is the shell's.
+namespace trivell::design {
+
+// What a face's window reports to the shell: the use of one of its controls or menu items, and
+// a close through its frame. The shell decides whether it runs at all.
+class WindowEvents {
+public:
+    // A click, Space, Enter or an access key on the control of that role (and choice).
+    virtual void controlUsed(ControlRole role, std::size_t choice) = 0;
+    virtual void menuUsed(MenuRole role) = 0;
+    // The close box, Alt+F4 or the window manager.
+    virtual void closeRequested() = 0;
+
+protected:
+    ~WindowEvents() = default;
+};
+
+// One window of a face, built from its design.
+class FaceWindow {
+public:
+    virtual ~FaceWindow() = default;
+
+    // The first showing: maximized or at its place as the design says, active, and the first
+    // control of the tab order holding the focus.
+    virtual void show() = 0;
+    // An open window shown again: back from minimised, raised and active, changed in nothing.
+    virtual void bringToFront() = 0;
+    // Takes the keyboard again, once a message box or another window is gone.
+    virtual void activate() = 0;
+    virtual void hide() = 0;
+    virtual bool isActive() const = 0;
+    // A question window shows its attempt: its list rows and answer buttons.
+    virtual void mirror(const Mirror &change) = 0;
+};
+
+class Face {
+public:
+    virtual ~Face() = default;
+
+    // A window of the design's kind, reporting to `events`; both outlive the window. Not shown.
+    virtual std::unique_ptr<FaceWindow> createWindow(const WindowLayout &layout,
+                                                     WindowEvents &events) = 0;
+    // A box with the text, an OK button, no icon and the program's title; no window of the
+    // program takes input while it is up. Returns once the user has dismissed it. The owner
+    // may be null.
+    virtual void presentMessage(FaceWindow *owner, const std::string &text) = 0;
+    // Runs the task from the event loop, once control is back there.
+    virtual void callWhenIdle(std::function<void()> task) = 0;
+    // The program is over: the event loop returns.
+    virtual void endLoop() = 0;
+};
+
+} // namespace trivell::design

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/design/Face.h"
+
+#include <QObject>
+
+namespace trivell::ui {
+
+// The Qt face: windows of Qt Widgets built from the designs, Qt's message box, and Qt's event
+// loop, which the shell drives.
+class QtFace : public QObject, public design::Face {
+    Q_OBJECT
+public:
+    explicit QtFace(QObject *parent = nullptr);
+
+    std::unique_ptr<design::FaceWindow> createWindow(const design::WindowLayout &layout,
+                                                     design::WindowEvents &events) override;
+    void presentMessage(design::FaceWindow *owner, const std::string &text) override;
+    void callWhenIdle(std::function<void()> task) override;
+    void endLoop() override;
+
+signals:
+    // No window is left: the program is over.
+    void ended();
+};
+
+} // namespace trivell::ui

@@ -1,0 +1,64 @@
+#include "ui/qt/QtWindow.h"
+
+#include "ui/qt/QuestionWindow.h"
+
+namespace trivell::ui {
+
+QtWindow::QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout,
+                   QuestionWindow *question)
+    : m_widget(std::move(widget)), m_maximized(layout.maximized), m_question(question)
+{
+}
+
+// The shell deletes a window only once the event loop is idle, so no handler of it is running.
+QtWindow::~QtWindow() = default;
+
+void QtWindow::show()
+{
+    if (m_maximized)
+        m_widget->showMaximized();
+    else
+        m_widget->show();
+    m_widget->raise();
+    activate();
+}
+
+void QtWindow::bringToFront()
+{
+    if (m_widget->isMinimized()) {
+        // Bringing a window to the front starts with giving it back its place on the screen.
+        m_widget->setWindowState(m_widget->windowState() & ~Qt::WindowMinimized);
+        m_widget->show();
+    }
+    m_widget->raise();
+    activate();
+}
+
+void QtWindow::activate()
+{
+    m_widget->activateWindow();
+}
+
+void QtWindow::hide()
+{
+    m_widget->hide();
+}
+
+bool QtWindow::isActive() const
+{
+    return m_widget->isActiveWindow();
+}
+
+void QtWindow::mirror(const design::Mirror &change)
+{
+    if (m_question)
+        m_question->mirror(change);
+}
+
+QWidget *widgetOf(const design::FaceWindow *window)
+{
+    const auto *qt = dynamic_cast<const QtWindow *>(window);
+    return qt ? qt->widget() : nullptr;
+}
+
+} // namespace trivell::ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/design/Face.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace trivell::ui {
+
+class QuestionWindow;
+
+// One of the program's windows as the shell sees it: the Qt widget, shown, raised and hidden
+// the Qt way.
+class QtWindow final : public design::FaceWindow {
+public:
+    QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout,
+             QuestionWindow *question);
+    ~QtWindow() override;
+
+    QWidget *widget() const { return m_widget.get(); }
+
+    void show() override;
+    void bringToFront() override;
+    void activate() override;
+    void hide() override;
+    bool isActive() const override;
+    void mirror(const design::Mirror &change) override;
+
+private:
+    std::unique_ptr<QWidget> m_widget;
+    bool m_maximized;
+    QuestionWindow *m_question; // the same widget, when it is a question
+};
+
+// The widget of a window the shell holds, or null.
+QWidget *widgetOf(const design::FaceWindow *window);
+
+} // namespace trivell::ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/design/Face.h"
+#include "ui/win32/Handles.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace trivell::win32 {
+
+// The Win32 face: windows, standard controls and message boxes of the Win32 API itself, built
+// from the designs, and the message loop that feeds them. MessageBoxA's own loop still
+// dispatches posted and sent messages (late clicks, WM_CLOSE); the shell refuses what arrives
+// that way.
+class Win32Face : public design::Face {
+public:
+    // How a message reaches the user: MessageBoxA, owned by `owner`, unless a test says otherwise.
+    using Presenter = std::function<void(HWND owner, const std::string &text)>;
+
+    Win32Face();
+    ~Win32Face() override;
+    Win32Face(const Win32Face &) = delete;
+    Win32Face &operator=(const Win32Face &) = delete;
+
+    std::unique_ptr<design::FaceWindow> createWindow(const design::WindowLayout &layout,
+                                                     design::WindowEvents &events) override;
+    void presentMessage(design::FaceWindow *owner, const std::string &text) override;
+    void callWhenIdle(std::function<void()> task) override;
+    void endLoop() override;
+
+    // Runs the message loop until the program ends; the exit status.
+    int exec();
+    // Handles one message as the loop does: the menu's shortcut keys, the dialog keys (Tab,
+    // Enter, Esc, access keys), then dispatch. Tests drive the program through it.
+    void process(MSG &message);
+
+    void setPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
+    int dpi() const { return m_dpi; }
+
+private:
+    static LRESULT CALLBACK ownerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void runIdleTasks();
+
+    int m_dpi;
+    OwnedWindow m_owner; // hidden; owns the windows that have no taskbar entry, runs idle tasks
+    std::vector<std::function<void()>> m_idleTasks;
+    Presenter m_presenter;
+};
+
+} // namespace trivell::win32
