@@ -158,8 +158,9 @@ void AppShell::disposeClosed()
     // Never while a handler is running: its window must outlive it.
     if (m_table.messageShown() || m_table.commandSource())
         return;
-    std::erase_if(m_windows,
-                  [this](const std::unique_ptr<OpenWindow> &open) { return !m_table.isOpen(open.get()); });
+    std::erase_if(m_windows, [this](const std::unique_ptr<OpenWindow> &open) {
+        return !m_table.isOpen(open.get());
+    });
 }
 
 void AppShell::disposeWhenIdle()
@@ -250,8 +251,9 @@ void AppShell::menuUsed(OpenWindow &source, MenuRole role)
 {
     runCommand(source, [&] {
         if (auto question = questionNumber(source.kind()))
-            m_flow->questionCommand(*question, role == MenuRole::FileExit ? QuestionCommand::FileExit
-                                                                         : QuestionCommand::About);
+            m_flow->questionCommand(*question, role == MenuRole::FileExit
+                                                   ? QuestionCommand::FileExit
+                                                   : QuestionCommand::About);
     });
 }
 

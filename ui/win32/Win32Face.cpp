@@ -45,8 +45,9 @@ Win32Face::Win32Face() : m_dpi(screenDpi())
         return ::RegisterClassA(&c) != 0;
     }();
     (void)registered;
-    m_owner = OwnedWindow(::CreateWindowExA(0, "TrivellOwner", "", WS_OVERLAPPED, 0, 0, 0, 0,
-                                            nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr));
+    m_owner =
+        OwnedWindow(::CreateWindowExA(0, "TrivellOwner", "", WS_OVERLAPPED, 0, 0, 0, 0, nullptr,
+                                      nullptr, ::GetModuleHandleA(nullptr), nullptr));
     if (!m_owner)
         throw std::runtime_error("cannot create the program's owner window");
     ::SetWindowLongPtrA(m_owner.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

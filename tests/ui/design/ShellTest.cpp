@@ -73,9 +73,9 @@ TEST(Shell, EveryCommandOfEveryWindowDoesWhatItsWindowSays)
 {
     struct Case {
         const char *what;
-        Kinds opened;                      // in this order
+        Kinds opened;                       // in this order
         std::function<void(Running &)> act; // what the user does
-        Kinds open;                        // afterwards
+        Kinds open;                         // afterwards
         Texts messages;
         bool ended = false;
     };
@@ -183,10 +183,8 @@ TEST(Shell, NothingRunsWhileAMessageBoxIsUp)
         Kinds alsoOpen;
     };
     const std::vector<Raiser> raisers = {
-        {Start, ControlRole::Unassigned, {}},
-        {Q1, ControlRole::Previous, {About}},
-        {Q2, ControlRole::Exit, {About}},
-        {Q4, ControlRole::Grade, {About}},
+        {Start, ControlRole::Unassigned, {}}, {Q1, ControlRole::Previous, {About}},
+        {Q2, ControlRole::Exit, {About}},     {Q4, ControlRole::Grade, {About}},
         {About, ControlRole::SysInfo, {Q1}},
     };
     for (const Raiser &raiser : raisers) {

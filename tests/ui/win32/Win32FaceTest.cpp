@@ -14,6 +14,7 @@
 namespace trivell::win32 {
 namespace {
 
+using testing::dispatchWhileUp;
 using testing::MessageBoxes;
 using testing::Program;
 using testing::textOf;
@@ -31,19 +32,6 @@ void solve(Program &program, WindowKind kind)
     const QuestionDefinition &q = question(*questionNumber(kind));
     for (std::size_t choice : solvingPicks(q))
         program.click(kind, q.choices[choice].controlName.c_str());
-}
-
-// Handles what a message box's own loop would while the box is up.
-void dispatchWhileUp()
-{
-    MSG message;
-    for (int round = 0; round < 5; ++round) {
-        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&message);
-            ::DispatchMessageA(&message);
-        }
-        ::Sleep(5);
-    }
 }
 
 TEST(Win32Face, StartPageLeadsIntoTheQuizByTheLogoOnly)
@@ -203,13 +191,13 @@ TEST(Win32Face, NothingRunsWhileAMessageBoxIsUp)
     program.open(WindowKind::About);
     Win32Window &q1 = program.open(WindowKind::Question1);
     solve(program, WindowKind::Question1);
-    boxes.whileShown = [&](const MessageBoxes::Shown &) {
+    boxes.whileShown = [&](const MessageBoxes::Shown &shown) {
         ::PostMessageA(program.control(WindowKind::Question1, "Command4"), BM_CLICK, 0, 0);
         ::PostMessageA(program.control(WindowKind::Question1, "Command2"), BM_CLICK, 0, 0);
         ::PostMessageA(q1.hwnd(), WM_CLOSE, 0, 0);
         ::SendMessageA(program.window(WindowKind::About)->hwnd(), WM_CLOSE, 0, 0);
         ::SendMessageA(q1.hwnd(), WM_COMMAND, Win32Window::firstMenuId, 0); // File/Exit
-        dispatchWhileUp();
+        dispatchWhileUp(shown.box);
         EXPECT_FALSE(::IsWindowEnabled(program.window(WindowKind::About)->hwnd()))
             << "every window of the program waits for the box";
     };

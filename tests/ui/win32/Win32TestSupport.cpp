@@ -1,28 +1,74 @@
 #include "Win32TestSupport.h"
 
+#include <cctype>
+
 namespace trivell::win32::testing {
 namespace {
 
-MessageBoxes *answering = nullptr;
+constexpr UINT answerMessage = WM_APP + 10;
+constexpr UINT keyMessage = WM_APP + 11;
 
-HWND findBox()
+MessageBoxes *answering = nullptr;
+Program *typing = nullptr;
+
+bool isMessageBox(HWND hwnd)
 {
-    struct Search {
-        HWND box = nullptr;
-    } search;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM data) -> BOOL {
-            char name[16] = {};
-            ::GetClassNameA(hwnd, name, sizeof name);
-            if (std::string(name) == "#32770" && ::IsWindowVisible(hwnd)) {
-                reinterpret_cast<Search *>(data)->box = hwnd;
-                return FALSE;
+    char name[16] = {};
+    ::GetClassNameA(hwnd, name, sizeof name);
+    return std::string(name) == "#32770";
+}
+
+// The window that reads typed keys: one of its messages stands for one key event.
+HWND keyboard()
+{
+    static HWND window = [] {
+        WNDCLASSA c{};
+        c.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message != keyMessage)
+                return ::DefWindowProcA(hwnd, message, wParam, lParam);
+            // The key event as the system queue would hand it out: to the focus of now.
+            MSG key{::GetFocus(), UINT(wParam), 0, 0, 0, {}};
+            switch (key.message) {
+            case WM_SYSKEYDOWN:
+            case WM_SYSCHAR:
+                key.wParam = WPARAM(lParam & 0xFFFF);
+                key.lParam = LPARAM(1) << 29;
+                break;
+            case WM_SYSKEYUP:
+                key.wParam = WPARAM(lParam & 0xFFFF);
+                key.lParam = (LPARAM(1) << 29) | (LPARAM(3) << 30);
+                break;
+            case WM_KEYUP:
+                key.wParam = WPARAM(lParam & 0xFFFF);
+                key.lParam = LPARAM(3) << 30;
+                break;
+            default:
+                key.wParam = WPARAM(lParam & 0xFFFF);
+                key.lParam = 1;
             }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.box;
+            if (!key.hwnd)
+                return 0;
+            HWND root = ::GetAncestor(key.hwnd, GA_ROOT);
+            if (Win32Window::fromHwnd(root) && typing)
+                typing->face.process(key);
+            else if (!::IsDialogMessageA(root, &key)) {
+                ::TranslateMessage(&key);
+                ::DispatchMessageA(&key);
+            }
+            return 0;
+        };
+        c.hInstance = ::GetModuleHandleA(nullptr);
+        c.lpszClassName = "TrivellTestKeyboard";
+        ::RegisterClassA(&c);
+        return ::CreateWindowExA(0, c.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 c.hInstance, nullptr);
+    }();
+    return window;
+}
+
+void type(UINT message, WORD value)
+{
+    ::PostMessageA(keyboard(), keyMessage, message, value);
 }
 
 } // namespace
@@ -38,9 +84,13 @@ Program::Program()
     : platform(new sysinfo::testing::FakePlatform),
       shell(face, std::unique_ptr<sysinfo::PlatformServices>(platform))
 {
+    typing = this;
 }
 
-Program::~Program() = default;
+Program::~Program()
+{
+    typing = nullptr;
+}
 
 void Program::pump()
 {
@@ -105,31 +155,48 @@ void Program::click(WindowKind kind, const char *name)
 
 void Program::key(WORD virtualKey, bool alt)
 {
-    HWND focus = ::GetFocus();
-    if (alt) {
-        // What Windows sends for Alt+letter: a system key, then a system character.
-        const char letter = char(::MapVirtualKeyA(virtualKey, MAPVK_VK_TO_CHAR));
-        ::PostMessageA(focus, WM_SYSKEYDOWN, virtualKey, LPARAM(1) << 29);
-        ::PostMessageA(focus, WM_SYSCHAR, WPARAM(std::tolower(letter)), LPARAM(1) << 29);
-        ::PostMessageA(focus, WM_SYSKEYUP, virtualKey, (LPARAM(1) << 29) | (LPARAM(3) << 30));
-    } else {
-        ::PostMessageA(focus, WM_KEYDOWN, virtualKey, 1);
-        if (virtualKey == VK_SPACE)
-            ::PostMessageA(focus, WM_CHAR, ' ', 1);
-        ::PostMessageA(focus, WM_KEYUP, virtualKey, LPARAM(3) << 30);
-    }
+    typeKey(*this, virtualKey, alt);
     pump();
+}
+
+void typeAccessKey(Program &, char character)
+{
+    // What Windows sends for Alt and a character: a system key, then a system character.
+    const WORD virtualKey = WORD(::VkKeyScanA(character) & 0xFF);
+    type(WM_SYSKEYDOWN, virtualKey);
+    type(WM_SYSCHAR, WORD(std::tolower(static_cast<unsigned char>(character))));
+    type(WM_SYSKEYUP, virtualKey);
+}
+
+void typeKey(Program &program, WORD virtualKey, bool alt)
+{
+    if (alt) {
+        typeAccessKey(program, char(::MapVirtualKeyA(virtualKey, MAPVK_VK_TO_CHAR)));
+    } else {
+        type(WM_KEYDOWN, virtualKey);
+        if (virtualKey == VK_SPACE)
+            type(WM_CHAR, ' ');
+        type(WM_KEYUP, virtualKey);
+    }
 }
 
 MessageBoxes::MessageBoxes()
 {
     answering = this;
-    m_timer = ::SetTimer(nullptr, 0, 10, &MessageBoxes::tick);
+    WNDCLASSA c{};
+    c.lpfnWndProc = &MessageBoxes::helperProcedure;
+    c.hInstance = ::GetModuleHandleA(nullptr);
+    c.lpszClassName = "TrivellTestBoxes";
+    ::RegisterClassA(&c);
+    m_helper = ::CreateWindowExA(0, c.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 c.hInstance, nullptr);
+    m_hook = ::SetWindowsHookExA(WH_CBT, &MessageBoxes::activated, nullptr, ::GetCurrentThreadId());
 }
 
 MessageBoxes::~MessageBoxes()
 {
-    ::KillTimer(nullptr, m_timer);
+    ::UnhookWindowsHookEx(m_hook);
+    ::DestroyWindow(m_helper);
     answering = nullptr;
 }
 
@@ -141,10 +208,27 @@ std::vector<std::string> MessageBoxes::texts() const
     return all;
 }
 
-void CALLBACK MessageBoxes::tick(HWND, UINT, UINT_PTR, DWORD)
+LRESULT CALLBACK MessageBoxes::activated(int code, WPARAM wParam, LPARAM lParam)
 {
-    HWND box = findBox();
-    if (!box || !answering || ::GetPropA(box, "answered"))
+    // Once activated the box is built; it is answered from its own loop.
+    if (code == HCBT_ACTIVATE && answering && isMessageBox(HWND(wParam)))
+        ::PostMessageA(answering->m_helper, answerMessage, wParam, 0);
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK MessageBoxes::helperProcedure(HWND hwnd, UINT message, WPARAM wParam,
+                                               LPARAM lParam)
+{
+    if (message == answerMessage && answering) {
+        answering->answer(HWND(wParam));
+        return 0;
+    }
+    return ::DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+void MessageBoxes::answer(HWND box)
+{
+    if (!::IsWindow(box) || ::GetPropA(box, "answered"))
         return;
     ::SetPropA(box, "answered", HANDLE(1));
     char text[1024] = {};
@@ -152,12 +236,26 @@ void CALLBACK MessageBoxes::tick(HWND, UINT, UINT_PTR, DWORD)
     // The icon control is there, empty, when the box was asked for none.
     HWND icon = ::GetDlgItem(box, 0x0014);
     const bool hasIcon = icon && ::SendMessageA(icon, STM_GETICON, 0, 0) != 0;
-    MessageBoxes &boxes = *answering;
-    boxes.shown.push_back({::GetWindow(box, GW_OWNER), textOf(box), text, hasIcon});
-    if (boxes.whileShown)
-        boxes.whileShown(boxes.shown.back());
+    shown.push_back({::GetWindow(box, GW_OWNER), textOf(box), text, hasIcon, box});
+    if (whileShown)
+        whileShown(shown.back());
     ::RemovePropA(box, "answered");
     ::SendMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+void dispatchWhileUp(HWND box)
+{
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            ::PostQuitMessage(int(message.wParam)); // for the loop that ends the program
+            break;
+        }
+        if (!::IsDialogMessageA(box, &message)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageA(&message);
+        }
+    }
 }
 
 } // namespace trivell::win32::testing

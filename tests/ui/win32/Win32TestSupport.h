@@ -28,8 +28,8 @@ struct Program {
 
     // A user's click: the button is pressed through its own message, and the loop runs.
     void click(WindowKind kind, const char *name);
-    // A user's key on the focused control, through the loop (so IsDialogMessage and the
-    // accelerators see it); `alt` for access keys.
+    // A user's key, through the loop (so IsDialogMessage and the accelerators see it); `alt`
+    // for access keys.
     void key(WORD virtualKey, bool alt = false);
 
     sysinfo::testing::FakePlatform *platform;
@@ -37,8 +37,15 @@ struct Program {
     design::AppShell shell;
 };
 
-// Answers each message box as it comes up, from inside the box's own loop: records its owner and
-// text, runs `whileShown` with the box still up, then presses OK.
+// Types keys as the keyboard does: each key goes to the control that has the focus when the
+// loop then running reads it, which is the message box's while one is up. Nothing happens
+// until a loop runs.
+void typeKey(Program &program, WORD virtualKey, bool alt = false);
+// Alt and the character, as an access key: "g" for "&Grade", "?" for "&?????".
+void typeAccessKey(Program &program, char character);
+
+// Answers each message box as soon as it is activated, from inside the box's own loop: records
+// its owner and text, runs `whileShown` with the box still up, then presses OK.
 class MessageBoxes {
 public:
     struct Shown {
@@ -46,19 +53,30 @@ public:
         std::string caption;
         std::string text;
         bool hasIcon;
+        HWND box;
     };
 
     MessageBoxes();
     ~MessageBoxes();
+    MessageBoxes(const MessageBoxes &) = delete;
+    MessageBoxes &operator=(const MessageBoxes &) = delete;
 
     std::function<void(const Shown &)> whileShown;
     std::vector<Shown> shown;
     std::vector<std::string> texts() const;
 
 private:
-    static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD);
-    UINT_PTR m_timer = 0;
+    static LRESULT CALLBACK activated(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK helperProcedure(HWND, UINT, WPARAM, LPARAM);
+    void answer(HWND box);
+
+    HHOOK m_hook = nullptr;
+    HWND m_helper = nullptr;
 };
+
+// Handles what a message box's own loop would while the box is up: its dialog keys, and
+// every other message dispatched as it stands.
+void dispatchWhileUp(HWND box);
 
 std::string textOf(HWND hwnd);
 
