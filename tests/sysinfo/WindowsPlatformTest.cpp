@@ -75,12 +75,15 @@ LSTATUS WINAPI recordingOpen(HKEY root, LPCSTR name, DWORD options, REGSAM acces
 
 class RealRegistry : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { removeKeys(); }
+    // Not SetUp(), which would set a derived fixture's files up again.
+    void TearDown() override { removeKeys(); }
+
+    static void removeKeys()
     {
         for (const char *key : {scratchKey, toolKey, folderKey})
             removeKey(key);
     }
-    void TearDown() override { SetUp(); }
 
     bool read(const char *key, const char *name, std::string &value)
     {
