@@ -64,8 +64,8 @@ void closeQuietly(int fd)
 
 class PosixPlatform : public PlatformServices {
 public:
-    std::optional<std::string> readText(RegistryRoot, const std::string &keyName,
-                                        const std::string &valueName) override
+    std::optional<RegistryText> readText(RegistryRoot, const std::string &keyName,
+                                         const std::string &valueName) override
     {
         // Only the tool's command is known here; there is no folder of a Windows tool. The
         // command lists every tool found, one per line, so that one that will not start gives
@@ -83,7 +83,7 @@ public:
         }
         if (command.empty())
             return std::nullopt;
-        return command;
+        return RegistryText{command, true};
     }
 
     void start(const Program &program) override
