@@ -33,7 +33,8 @@ bool isRegularFile(const std::string &name)
 }
 
 // The first executable file of that name in a PATH folder. Only absolute folders count, so
-// what is found never depends on the working folder.
+// what is found never depends on the working folder, and only those whose name fits on one line
+// of the tool's command; any other folder is passed over.
 std::optional<std::string> findOnPath(const std::string &program)
 {
     const char *path = std::getenv("PATH");
@@ -46,7 +47,7 @@ std::optional<std::string> findOnPath(const std::string &program)
         if (end == std::string::npos)
             end = dirs.size();
         const std::string dir = dirs.substr(start, end - start);
-        if (dir.starts_with('/')) {
+        if (dir.starts_with('/') && dir.find('\n') == std::string::npos) {
             const std::string candidate = dir + "/" + program;
             if (isRegularFile(candidate) && ::access(candidate.c_str(), X_OK) == 0)
                 return candidate;
@@ -75,7 +76,7 @@ public:
         std::string command;
         for (const char *tool : knownTools) {
             const std::optional<std::string> found = findOnPath(tool);
-            if (!found || found->find('\n') != std::string::npos || found->starts_with('"'))
+            if (!found)
                 continue;
             if (!command.empty())
                 command += '\n';
