@@ -27,6 +27,15 @@ struct Program {
     bool operator==(const Program &) const = default;
 };
 
+// A registry value read as text. Only a string stored whole, with its terminating NUL, can name
+// a program: a number or a string cut short is read, but never started.
+struct RegistryText {
+    std::string text; // UTF-8
+    bool wholeString = true;
+
+    bool operator==(const RegistryText &) const = default;
+};
+
 // A program could not be started.
 class LaunchError : public std::runtime_error {
 public:
@@ -40,11 +49,12 @@ public:
 
     // A value recorded under the key, read as text; nothing when the key or the value is missing
     // or cannot be read as text.
-    virtual std::optional<std::string> readText(RegistryRoot root, const std::string &keyName,
-                                                const std::string &valueName) = 0;
+    virtual std::optional<RegistryText> readText(RegistryRoot root, const std::string &keyName,
+                                                 const std::string &valueName) = 0;
     // True when a file (not a folder) of exactly this name exists.
     virtual bool fileExists(const std::string &fullName) = 0;
-    // Starts the program with a normal, focused window and returns at once; throws LaunchError.
+    // Starts the program file of exactly that name, never one searched for, with a normal,
+    // focused window and returns at once; throws LaunchError.
     virtual void start(const Program &program) = 0;
 };
 

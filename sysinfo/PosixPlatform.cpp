@@ -33,7 +33,8 @@ bool isRegularFile(const std::string &name)
 }
 
 // The first executable file of that name in a PATH folder. Only absolute folders count, so
-// what is found never depends on the working folder.
+// what is found never depends on the working folder, and only those whose name fits on one line
+// of the tool's command; any other folder is passed over.
 std::optional<std::string> findOnPath(const std::string &program)
 {
     const char *path = std::getenv("PATH");
@@ -46,7 +47,7 @@ std::optional<std::string> findOnPath(const std::string &program)
         if (end == std::string::npos)
             end = dirs.size();
         const std::string dir = dirs.substr(start, end - start);
-        if (dir.starts_with('/')) {
+        if (dir.starts_with('/') && dir.find('\n') == std::string::npos) {
             const std::string candidate = dir + "/" + program;
             if (isRegularFile(candidate) && ::access(candidate.c_str(), X_OK) == 0)
                 return candidate;
@@ -64,8 +65,8 @@ void closeQuietly(int fd)
 
 class PosixPlatform : public PlatformServices {
 public:
-    std::optional<std::string> readText(RegistryRoot, const std::string &keyName,
-                                        const std::string &valueName) override
+    std::optional<RegistryText> readText(RegistryRoot, const std::string &keyName,
+                                         const std::string &valueName) override
     {
         // Only the tool's command is known here; there is no folder of a Windows tool. The
         // command lists every tool found, one per line, so that one that will not start gives
@@ -75,7 +76,7 @@ public:
         std::string command;
         for (const char *tool : knownTools) {
             const std::optional<std::string> found = findOnPath(tool);
-            if (!found || found->find('\n') != std::string::npos || found->starts_with('"'))
+            if (!found)
                 continue;
             if (!command.empty())
                 command += '\n';
@@ -83,7 +84,7 @@ public:
         }
         if (command.empty())
             return std::nullopt;
-        return command;
+        return RegistryText{command, true};
     }
 
     void start(const Program &program) override

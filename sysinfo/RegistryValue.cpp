@@ -4,25 +4,32 @@
 
 namespace trivell::sysinfo {
 
-std::optional<std::string> decodeRegistryValue(const RegistryQuery &query)
+std::optional<RegistryData> decodeRegistryValue(const RegistryQuery &query)
 {
     if (query.result != win32::errorSuccess)
         return std::nullopt;
 
     // Nothing past the buffer is read, whatever size the query reports.
-    std::size_t length = std::min<std::size_t>(query.size, query.buffer.size());
+    const std::size_t length = std::min<std::size_t>(query.size, query.buffer.size());
     const unsigned char *data = query.buffer.data();
     switch (query.type) {
-    case win32::regSz:
-        if (length > 0 && data[length - 1] == 0)
-            --length;
-        return std::string(reinterpret_cast<const char *>(data), length);
+    case win32::regSz: {
+        // Little-endian UTF-16; an odd last byte is no character, and leaves the string cut short.
+        std::u16string text;
+        for (std::size_t i = 0; i + 1 < length; i += 2)
+            text += char16_t(data[i] | data[i + 1] << 8);
+        const bool terminated = length % 2 == 0 && !text.empty() && text.back() == u'\0';
+        if (terminated)
+            text.pop_back();
+        return RegistryData{text, terminated};
+    }
     case win32::regDword: {
         // Little-endian; a shorter value reads as its low bytes.
         std::uint32_t number = 0;
         for (std::size_t i = std::min<std::size_t>(length, 4); i-- > 0;)
             number = number << 8 | data[i];
-        return std::to_string(number);
+        const std::string digits = std::to_string(number);
+        return RegistryData{std::u16string(digits.begin(), digits.end()), false};
     }
     default:
         return std::nullopt;

@@ -26,11 +26,13 @@ void SystemInfoLauncher::StartSysInfo()
 
 bool SystemInfoLauncher::tryStart()
 {
-    std::string path;
-    if (GetKeyValue(RegistryRoot::LocalMachine, toolKey, toolValue, path))
-        return startFirstThatStarts(path);
-    if (GetKeyValue(RegistryRoot::LocalMachine, folderKey, folderValue, path)) {
-        const std::string program = path + programFile;
+    // A value that is found ends the search, even when it names nothing that can start; only a
+    // string stored whole is taken as a name.
+    if (const auto tool = m_platform.readText(RegistryRoot::LocalMachine, toolKey, toolValue))
+        return tool->wholeString && startFirstThatStarts(tool->text);
+    const auto folder = m_platform.readText(RegistryRoot::LocalMachine, folderKey, folderValue);
+    if (folder && folder->wholeString) {
+        const std::string program = folder->text + programFile;
         if (m_platform.fileExists(program)) {
             m_platform.start({program, {}});
             return true;
@@ -56,10 +58,10 @@ bool SystemInfoLauncher::GetKeyValue(RegistryRoot keyRoot, const std::string &ke
                                      const std::string &valueName, std::string &keyValue)
 {
     keyValue.clear();
-    const std::optional<std::string> text = m_platform.readText(keyRoot, keyName, valueName);
-    if (!text)
+    const std::optional<RegistryText> value = m_platform.readText(keyRoot, keyName, valueName);
+    if (!value)
         return false;
-    keyValue = *text;
+    keyValue = value->text;
     return true;
 }
 

@@ -4,7 +4,10 @@
 #include "sysinfo/RegistryValue.h"
 
 #include <array>
+#include <climits>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace trivell::sysinfo {
@@ -19,46 +22,104 @@ HKEY rootKey(RegistryRoot root)
     return HKEY_LOCAL_MACHINE;
 }
 
+using KeyHandle = std::unique_ptr<std::remove_pointer_t<HKEY>, decltype(&::RegCloseKey)>;
+
+bool isSeparator(wchar_t c)
+{
+    return c == L'\\' || c == L'/';
+}
+
+// A name that means the same file from any working folder on any drive: "X:\..." or a UNC
+// name ("\\server\share\...", "\\?\..."). "\x", "X:x" and "x" depend on where the program is.
+// (mingw's std::filesystem takes a UNC name for a relative one.)
+bool isFullName(std::wstring_view name)
+{
+    if (name.size() >= 3 &&
+        ((name[0] >= L'A' && name[0] <= L'Z') || (name[0] >= L'a' && name[0] <= L'z')))
+        return name[1] == L':' && isSeparator(name[2]);
+    return name.size() >= 3 && isSeparator(name[0]) && isSeparator(name[1]) &&
+           !isSeparator(name[2]);
+}
+
+// The file's wide name when it is a full name that Windows reads exactly as given: no NUL that
+// would end it early and no wildcards (the "?" of a "\\?\" name is none).
+std::optional<std::wstring> fullFileName(const std::string &name)
+{
+    std::optional<std::wstring> wide = toUtf16(name);
+    if (!wide || !isFullName(*wide))
+        return std::nullopt;
+    const std::wstring_view path =
+        std::wstring_view(*wide).substr(wide->starts_with(LR"(\\?\)") ? 4 : 0);
+    if (path.find_first_of(std::wstring_view(L"\0*?", 3)) != std::wstring_view::npos)
+        return std::nullopt;
+    return wide;
+}
+
+bool isFile(const std::wstring &name)
+{
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 class WindowsPlatform : public PlatformServices {
 public:
     explicit WindowsPlatform(OpenKey openKey) : m_openKey(openKey) {}
 
-    std::optional<std::string> readText(RegistryRoot root, const std::string &keyName,
-                                        const std::string &valueName) override
+    std::optional<RegistryText> readText(RegistryRoot root, const std::string &keyName,
+                                         const std::string &valueName) override
     {
+        const std::optional<std::wstring> wideKey = toUtf16(keyName),
+                                          wideValue = toUtf16(valueName);
+        if (!wideKey || !wideValue)
+            return std::nullopt;
         // Reading is all the launcher does; asking for more would refuse every user who is not
         // an administrator.
-        HKEY key = nullptr;
-        if (m_openKey(rootKey(root), keyName.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        HKEY opened = nullptr;
+        if (m_openKey(rootKey(root), wideKey->c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS)
             return std::nullopt;
-        std::array<unsigned char, registryBufferSize> buffer{};
+        const KeyHandle key(opened, &::RegCloseKey);
+        std::array<unsigned char, registryBufferBytes> buffer{};
         DWORD type = 0;
         DWORD size = DWORD(buffer.size());
         const LONG result =
-            ::RegQueryValueExA(key, valueName.c_str(), nullptr, &type, buffer.data(), &size);
-        ::RegCloseKey(key);
-        return decodeRegistryValue({result, type, buffer, size});
+            ::RegQueryValueExW(key.get(), wideValue->c_str(), nullptr, &type, buffer.data(), &size);
+        const std::optional<RegistryData> data = decodeRegistryValue({result, type, buffer, size});
+        if (!data)
+            return std::nullopt;
+        // A string that is no valid UTF-16 (a lone surrogate) names no file the launcher can
+        // carry as text.
+        const std::optional<std::string> text =
+            toUtf8(std::wstring(data->text.begin(), data->text.end()));
+        if (!text)
+            return std::nullopt;
+        return RegistryText{*text, data->wholeString};
     }
 
     void start(const Program &program) override
     {
-        // The checked file is the one that starts: it goes in as the application name, and the
-        // command line only repeats it, quoted, for the program's own use.
+        // Only a full name is started, and it goes in as the application name, so Windows
+        // neither searches for it nor splits it at blanks; the command line only repeats it,
+        // quoted, for the program's own use.
+        const std::optional<std::wstring> file = fullFileName(program.file);
+        if (!file || !isFile(*file))
+            throw LaunchError("not a program file: " + program.file);
         std::string command = quoteWindowsArgument(program.file);
         for (const std::string &argument : program.arguments)
             command.append(1, ' ').append(quoteWindowsArgument(argument));
-        std::vector<char> commandLine(command.begin(), command.end());
-        commandLine.push_back('\0'); // CreateProcessA may write into it
+        const std::optional<std::wstring> wideCommand = toUtf16(command);
+        if (!wideCommand || wideCommand->find(L'\0') != std::wstring::npos)
+            throw LaunchError("arguments that cannot be passed on: " + command);
+        std::vector<wchar_t> commandLine(wideCommand->begin(), wideCommand->end());
+        commandLine.push_back(L'\0'); // CreateProcessW may write into it
 
-        STARTUPINFOA startup{};
+        STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = SW_SHOWNORMAL;
         PROCESS_INFORMATION process{};
-        if (program.file.empty() ||
-            !::CreateProcessA(program.file.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+        if (!::CreateProcessW(file->c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                               nullptr, nullptr, &startup, &process)) {
-            throw LaunchError("CreateProcessA failed with error " +
+            throw LaunchError("CreateProcessW failed with error " +
                               std::to_string(::GetLastError()));
         }
         ::CloseHandle(process.hThread);
@@ -67,10 +128,8 @@ public:
 
     bool fileExists(const std::string &fullName) override
     {
-        if (fullName.empty() || fullName.find_first_of("*?") != std::string::npos)
-            return false;
-        const DWORD attributes = ::GetFileAttributesA(fullName.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+        const std::optional<std::wstring> name = fullFileName(fullName);
+        return name && isFile(*name);
     }
 
 private:
@@ -78,6 +137,40 @@ private:
 };
 
 } // namespace
+
+std::optional<std::wstring> toUtf16(std::string_view utf8)
+{
+    if (utf8.empty())
+        return std::wstring();
+    if (utf8.size() > std::size_t(INT_MAX))
+        return std::nullopt;
+    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
+                                             int(utf8.size()), nullptr, 0);
+    if (length <= 0)
+        return std::nullopt;
+    std::wstring wide(std::size_t(length), L'\0');
+    if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), int(utf8.size()),
+                              wide.data(), length) != length)
+        return std::nullopt;
+    return wide;
+}
+
+std::optional<std::string> toUtf8(std::wstring_view utf16)
+{
+    if (utf16.empty())
+        return std::string();
+    if (utf16.size() > std::size_t(INT_MAX))
+        return std::nullopt;
+    const int length = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, utf16.data(),
+                                             int(utf16.size()), nullptr, 0, nullptr, nullptr);
+    if (length <= 0)
+        return std::nullopt;
+    std::string utf8(std::size_t(length), '\0');
+    if (::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, utf16.data(), int(utf16.size()),
+                              utf8.data(), length, nullptr, nullptr) != length)
+        return std::nullopt;
+    return utf8;
+}
 
 std::unique_ptr<PlatformServices> makeWindowsPlatform(OpenKey openKey)
 {

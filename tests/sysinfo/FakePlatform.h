@@ -13,19 +13,22 @@ namespace trivell::sysinfo::testing {
 // Registry values, files and programs that start, scripted by the test.
 class FakePlatform : public PlatformServices {
 public:
-    std::map<std::pair<std::string, std::string>, std::string> values; // (key, value) to text
+    using Values = std::map<std::pair<std::string, std::string>, std::string>; // (key, value)
+    Values values;      // strings stored whole
+    Values otherValues; // read as text, but numbers or strings cut short
     std::set<std::string> existingFiles;
     std::set<std::string> unstartable;
 
     std::vector<Program> started;
 
-    std::optional<std::string> readText(RegistryRoot, const std::string &keyName,
-                                        const std::string &valueName) override
+    std::optional<RegistryText> readText(RegistryRoot, const std::string &keyName,
+                                         const std::string &valueName) override
     {
-        auto it = values.find({keyName, valueName});
-        if (it == values.end())
-            return std::nullopt;
-        return it->second;
+        if (auto it = values.find({keyName, valueName}); it != values.end())
+            return RegistryText{it->second, true};
+        if (auto it = otherValues.find({keyName, valueName}); it != otherValues.end())
+            return RegistryText{it->second, false};
+        return std::nullopt;
     }
 
     bool fileExists(const std::string &fullName) override { return existingFiles.count(fullName); }

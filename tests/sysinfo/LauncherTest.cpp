@@ -22,6 +22,7 @@ struct LaunchCase {
     std::set<std::string> unstartable;
     std::vector<Program> started;
     bool message;
+    Values otherValues = {}; // numbers and strings cut short
 };
 
 TEST(StartSysInfo, FollowsTheLookupsInOrder)
@@ -76,11 +77,33 @@ TEST(StartSysInfo, FollowsTheLookupsInOrder)
         {"none of the listed tools starts", {{tool, "/a\n/b"}}, {}, {"/a", "/b"}, {}, true},
         {"empty tool command", {{tool, ""}}, {}, {}, {}, true},
         {"nothing recorded", {}, {}, {}, {}, true},
+        {"a number for the tool is not started; the folder is not tried",
+         {{folder, "C:\\tools"}},
+         {"C:\\tools\\MSINFO32.EXE"},
+         {},
+         {},
+         true,
+         {{tool, "42"}}},
+        {"a tool string cut short is not started",
+         {},
+         {},
+         {},
+         {},
+         true,
+         {{tool, "C:\\tools\\msinfo32.exe"}}},
+        {"a folder string cut short is not searched",
+         {},
+         {"C:\\tools\\MSINFO32.EXE"},
+         {},
+         {},
+         true,
+         {{folder, "C:\\tools"}}},
     };
     for (const LaunchCase &c : cases) {
         SCOPED_TRACE(c.what);
         FakePlatform platform;
         platform.values = c.values;
+        platform.otherValues = c.otherValues;
         platform.existingFiles = c.files;
         platform.unstartable = c.unstartable;
         std::vector<std::string> shown;
@@ -96,10 +119,13 @@ TEST(GetKeyValue, GivesTheTextOrEmptiesTheVariable)
 {
     FakePlatform platform;
     platform.values[{"K", "V"}] = "text";
+    platform.otherValues[{"K", "N"}] = "42";
     SystemInfoLauncher launcher(platform, [](const std::string &) {});
     std::string value = "left over";
     EXPECT_TRUE(launcher.GetKeyValue(RegistryRoot::LocalMachine, "K", "V", value));
     EXPECT_EQ(value, "text");
+    EXPECT_TRUE(launcher.GetKeyValue(RegistryRoot::LocalMachine, "K", "N", value));
+    EXPECT_EQ(value, "42");
     EXPECT_FALSE(launcher.GetKeyValue(RegistryRoot::LocalMachine, "K", "missing", value));
     EXPECT_EQ(value, "");
 }
@@ -107,8 +133,8 @@ TEST(GetKeyValue, GivesTheTextOrEmptiesTheVariable)
 TEST(StartSysInfo, AnyFailureGivesTheMessageAndCanBeRetried)
 {
     struct Throwing : FakePlatform {
-        std::optional<std::string> readText(RegistryRoot, const std::string &,
-                                            const std::string &) override
+        std::optional<RegistryText> readText(RegistryRoot, const std::string &,
+                                             const std::string &) override
         {
             throw std::runtime_error("registry gone");
         }

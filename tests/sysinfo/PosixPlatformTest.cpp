@@ -126,6 +126,40 @@ TEST_F(ToolsOnPath, AFolderWithABlankNeverStartsADecoyNamedAfterItsFirstWord)
     EXPECT_FALSE(fs::exists(mark("decoy")));
 }
 
+// The tool's command holds one tool a line, so a folder whose name has a newline cannot be named
+// there: it is passed over, and the search goes on along PATH.
+TEST_F(ToolsOnPath, AFolderWithANewlineIsPassedOverAndTheSearchGoesOn)
+{
+    struct Case {
+        const char *what;
+        std::string inNewlineFolder, inPlainFolder; // the tool each holds, if any
+    };
+    const std::vector<Case> cases = {
+        {"the same tool in both", "hardinfo", "hardinfo"},
+        {"a better tool only in the newline folder", "hardinfo2", "hardinfo"},
+        {"a tool only in the newline folder", "hardinfo", ""},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string newline = "new\nline" + std::to_string(n),
+                          plain = "plain" + std::to_string(n);
+        ++n;
+        usePath({newline, plain});
+        addProgram(dir / newline / c.inNewlineFolder, newline);
+        if (!c.inPlainFolder.empty())
+            addProgram(dir / plain / c.inPlainFolder, plain);
+        const std::vector<std::string> shown = launch();
+        if (c.inPlainFolder.empty()) {
+            EXPECT_EQ(shown, std::vector<std::string>{std::string(unavailableMessage)});
+        } else {
+            EXPECT_TRUE(shown.empty());
+            EXPECT_TRUE(waitForMark(plain));
+        }
+        EXPECT_FALSE(fs::exists(mark(newline)));
+    }
+}
+
 TEST_F(ToolsOnPath, AToolPathLongerThanTheRegistryBufferStillStarts)
 {
     const std::string deep = "bin/" + std::string(200, 'd') + "/" + std::string(200, 'e') + "/" +

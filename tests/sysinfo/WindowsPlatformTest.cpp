@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -14,9 +14,22 @@
 namespace trivell::sysinfo {
 namespace {
 
+namespace fs = std::filesystem;
+
 const char *const scratchKey = "SOFTWARE\\Trivell Tests";
 const char *const toolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const char *const folderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+
+std::wstring wide(const std::string &utf8)
+{
+    return toUtf16(utf8).value();
+}
+
+// A file's name as the tests write it (UTF-8) and as Windows reads it.
+fs::path file(const std::string &utf8)
+{
+    return fs::path(wide(utf8));
+}
 
 std::string folderOf(const std::string &file)
 {
@@ -25,62 +38,94 @@ std::string folderOf(const std::string &file)
 
 std::string ownFolder()
 {
-    char self[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, self, MAX_PATH);
-    return folderOf(self);
+    wchar_t self[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    return folderOf(toUtf8(self).value());
 }
 
-// Stores a value exactly as given: the wide API with a byte count, so a string can be stored
-// without its terminating NUL or with no data at all, which reg.exe cannot do.
-void storeText(const char *key, const char *name, DWORD type, const std::string &text, bool nul)
+std::string tempFolder()
 {
-    std::wstring wide(text.begin(), text.end());
-    const DWORD bytes = DWORD((wide.size() + (nul ? 1 : 0)) * sizeof(wchar_t));
+    wchar_t temp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temp);
+    return toUtf8(temp).value();
+}
+
+HKEY createKey(const char *key)
+{
     HKEY handle = nullptr;
-    ASSERT_EQ(::RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                &handle, nullptr),
+    EXPECT_EQ(::RegCreateKeyExW(HKEY_LOCAL_MACHINE, wide(key).c_str(), 0, nullptr, 0,
+                                KEY_ALL_ACCESS, nullptr, &handle, nullptr),
               ERROR_SUCCESS);
-    const std::wstring wideName(name, name + std::strlen(name));
-    ASSERT_EQ(::RegSetValueExW(handle, wideName.c_str(), 0, type,
-                               reinterpret_cast<const BYTE *>(wide.c_str()), bytes),
+    return handle;
+}
+
+// Stores UTF-16 characters exactly as given, with a byte count, so a string can be stored
+// without its terminating NUL or with no data at all, which reg.exe cannot do. Windows adds the
+// NUL a caller left out of the count when the character after the data is one, so a stray
+// character follows a string that is to stay cut short.
+void storeUnits(const char *key, const char *name, DWORD type, const std::wstring &units, bool nul)
+{
+    const DWORD bytes = DWORD((units.size() + (nul ? 1 : 0)) * sizeof(wchar_t));
+    const std::wstring data = nul ? units : units + L"#";
+    const HKEY handle = createKey(key);
+    ASSERT_EQ(::RegSetValueExW(handle, wide(name).c_str(), 0, type,
+                               reinterpret_cast<const BYTE *>(data.c_str()), bytes),
               ERROR_SUCCESS);
     ::RegCloseKey(handle);
 }
 
+void storeText(const char *key, const char *name, DWORD type, const std::string &text, bool nul)
+{
+    storeUnits(key, name, type, wide(text), nul);
+}
+
 void storeBytes(const char *key, const char *name, DWORD type, const std::string &bytes)
 {
-    HKEY handle = nullptr;
-    ASSERT_EQ(::RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                &handle, nullptr),
-              ERROR_SUCCESS);
-    ASSERT_EQ(::RegSetValueExA(handle, name, 0, type, reinterpret_cast<const BYTE *>(bytes.data()),
-                               DWORD(bytes.size())),
+    const HKEY handle = createKey(key);
+    ASSERT_EQ(::RegSetValueExW(handle, wide(name).c_str(), 0, type,
+                               reinterpret_cast<const BYTE *>(bytes.data()), DWORD(bytes.size())),
               ERROR_SUCCESS);
     ::RegCloseKey(handle);
 }
 
 void removeKey(const char *key)
 {
-    ::RegDeleteTreeA(HKEY_LOCAL_MACHINE, key);
-    ::RegDeleteKeyA(HKEY_LOCAL_MACHINE, key);
+    ::RegDeleteTreeW(HKEY_LOCAL_MACHINE, wide(key).c_str());
+    ::RegDeleteKeyW(HKEY_LOCAL_MACHINE, wide(key).c_str());
 }
 
-// Every access mask the platform asked for, through the real RegOpenKeyExA.
+// Every access mask the platform asked for, through the real RegOpenKeyExW.
 std::vector<REGSAM> askedRights;
-LSTATUS WINAPI recordingOpen(HKEY root, LPCSTR name, DWORD options, REGSAM access, PHKEY key)
+LSTATUS WINAPI recordingOpen(HKEY root, LPCWSTR name, DWORD options, REGSAM access, PHKEY key)
 {
     askedRights.push_back(access);
-    return ::RegOpenKeyExA(root, name, options, access, key);
+    return ::RegOpenKeyExW(root, name, options, access, key);
+}
+
+bool ran(const std::string &program)
+{
+    return fs::exists(file(program + ".ran"));
+}
+
+// A folder of probes goes once the last one started from it has ended.
+void removeWhenFree(const std::string &folder)
+{
+    std::error_code error;
+    for (int i = 0; i < 80 && fs::remove_all(file(folder), error) == std::uintmax_t(-1); ++i)
+        ::Sleep(25);
 }
 
 class RealRegistry : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { removeKeys(); }
+    // Not SetUp(), which would set a derived fixture's files up again.
+    void TearDown() override { removeKeys(); }
+
+    static void removeKeys()
     {
         for (const char *key : {scratchKey, toolKey, folderKey})
             removeKey(key);
     }
-    void TearDown() override { SetUp(); }
 
     bool read(const char *key, const char *name, std::string &value)
     {
@@ -100,7 +145,7 @@ protected:
     // The probe leaves "<program>.ran" holding its command line; wait for it a little.
     static std::optional<std::string> waitForRun(const std::string &program)
     {
-        const std::string mark = program + ".ran";
+        const fs::path mark = file(program + ".ran");
         for (int i = 0; i < 400; ++i) {
             std::ifstream in(mark);
             if (in) {
@@ -136,9 +181,14 @@ TEST_F(RealRegistry, ReadsWhatTheRegistryHolds)
         {"1023", REG_SZ, chars1023, true, true, chars1023},
         {"1024", REG_SZ, chars1024, true, false, ""},
         {"expandable", REG_EXPAND_SZ, "%SystemRoot%", true, false, ""},
+        {"Greek", REG_SZ, "C:\\εα\\Εργαλεία", true, true, "C:\\εα\\Εργαλεία"},
+        {"CJK", REG_SZ, "C:\\工具", true, true, "C:\\工具"},
+        {"full-width", REG_SZ, "ｍsinfo32.exe", true, true, "ｍsinfo32.exe"},
     };
     for (const Case &c : cases)
         storeText(scratchKey, c.name, c.type, c.data, c.nul);
+    // Half of a surrogate pair is no text at all.
+    storeUnits(scratchKey, "lone surrogate", REG_SZ, std::wstring(1, wchar_t(0xd83d)), true);
     storeBytes(scratchKey, "dword", REG_DWORD, std::string("\x2a\0\0\0", 4));
     storeBytes(scratchKey, "binary", REG_BINARY, "\x01\x02\x03");
 
@@ -160,6 +210,7 @@ TEST_F(RealRegistry, ReadsWhatTheRegistryHolds)
     EXPECT_TRUE(read(scratchKey, "dword", value));
     EXPECT_EQ(value, "42");
     EXPECT_FALSE(read(scratchKey, "binary", value));
+    EXPECT_FALSE(read(scratchKey, "lone surrogate", value));
     EXPECT_FALSE(read(scratchKey, "missing", value));
     EXPECT_FALSE(read("SOFTWARE\\Trivell Tests\\No Such Key", "x", value));
     EXPECT_EQ(value, "");
@@ -180,7 +231,7 @@ TEST_F(RealRegistry, OpensKeysForReadingOnly)
 
 TEST_F(RealRegistry, StartsTheRecordedTool)
 {
-    ::DeleteFileA((probe + ".ran").c_str());
+    fs::remove(file(probe + ".ran"));
     storeText(toolKey, "PATH", REG_SZ, "\"" + probe + "\" from-registry", true);
     EXPECT_TRUE(launch().empty());
     const auto run = waitForRun(probe);
@@ -193,18 +244,15 @@ protected:
     void SetUp() override
     {
         RealRegistry::SetUp();
-        char temp[MAX_PATH] = {};
-        ::GetTempPathA(MAX_PATH, temp);
-        folder = std::string(temp) + "trivell-msinfo-" + std::to_string(::GetCurrentProcessId());
-        ::CreateDirectoryA(folder.c_str(), nullptr);
+        folder = tempFolder() + "trivell-msinfo-" + std::to_string(::GetCurrentProcessId());
+        fs::create_directories(file(folder));
         program = folder + "\\MSINFO32.EXE";
-        ASSERT_TRUE(::CopyFileA(probe.c_str(), program.c_str(), FALSE));
+        ASSERT_TRUE(
+            fs::copy_file(file(probe), file(program), fs::copy_options::overwrite_existing));
     }
     void TearDown() override
     {
-        ::DeleteFileA((program + ".ran").c_str());
-        ::DeleteFileA(program.c_str());
-        ::RemoveDirectoryA(folder.c_str());
+        removeWhenFree(folder);
         RealRegistry::TearDown();
     }
     std::string folder, program;
@@ -223,7 +271,7 @@ TEST_F(ToolFolder, AToolThatDoesNotStartIsNotReplacedByTheFolder)
     storeText(folderKey, "MSINFO", REG_SZ, folder, true);
     EXPECT_EQ(launch(), std::vector<std::string>{std::string(unavailableMessage)});
     ::Sleep(200);
-    EXPECT_FALSE(std::ifstream(program + ".ran"));
+    EXPECT_FALSE(ran(program));
 }
 
 TEST_F(ToolFolder, NothingToStartGivesTheMessage)
@@ -243,11 +291,10 @@ TEST_F(ToolFolder, FileChecksAndStartsRefuseWhatIsNotAProgramFile)
     EXPECT_FALSE(platform->fileExists(folder + "\\NOPE.EXE"));
 
     const std::string text = folder + "\\notes.txt";
-    std::ofstream(text) << "not a program";
+    std::ofstream(file(text)) << "not a program";
     EXPECT_THROW(platform->start({text, {}}), LaunchError);
     EXPECT_THROW(platform->start({"", {}}), LaunchError);
     EXPECT_THROW(platform->start({folder + "\\missing\\x.exe", {}}), LaunchError);
-    ::DeleteFileA(text.c_str());
 }
 
 // With no application name, Windows would read C:\Program Files\... as "C:\Program" followed by
@@ -257,21 +304,24 @@ protected:
     void SetUp() override
     {
         RealRegistry::SetUp();
-        char programFiles[MAX_PATH] = {};
-        ::GetEnvironmentVariableA("ProgramFiles", programFiles, MAX_PATH);
-        ASSERT_NE(std::string(programFiles).find(' '), std::string::npos) << programFiles;
-        folder = std::string(programFiles) + "\\Trivell Test Tools";
-        ::CreateDirectoryA(folder.c_str(), nullptr);
+        wchar_t programFiles[MAX_PATH] = {};
+        ::GetEnvironmentVariableW(L"ProgramFiles", programFiles, MAX_PATH);
+        const std::string root = toUtf8(programFiles).value();
+        ASSERT_NE(root.find(' '), std::string::npos) << root;
+        folder = root + "\\Trivell Test Tools";
+        fs::create_directories(file(folder));
         program = folder + "\\MSINFO32.EXE";
-        decoy = std::string(programFiles).substr(0, std::string(programFiles).find(' ')) + ".exe";
-        ASSERT_TRUE(::CopyFileA(probe.c_str(), program.c_str(), FALSE));
-        ASSERT_TRUE(::CopyFileA(probe.c_str(), decoy.c_str(), FALSE));
+        decoy = root.substr(0, root.find(' ')) + ".exe";
+        for (const std::string &copy : {program, decoy})
+            ASSERT_TRUE(
+                fs::copy_file(file(probe), file(copy), fs::copy_options::overwrite_existing));
     }
     void TearDown() override
     {
-        for (const std::string &file : {program + ".ran", program, decoy + ".ran", decoy})
-            ::DeleteFileA(file.c_str());
-        ::RemoveDirectoryA(folder.c_str());
+        std::error_code ignored;
+        for (const std::string &name : {decoy + ".ran", decoy})
+            fs::remove(file(name), ignored);
+        removeWhenFree(folder);
         RealRegistry::TearDown();
     }
     std::string folder, program, decoy;
@@ -282,7 +332,7 @@ TEST_F(FolderWithBlanks, TheRecordedFolderStartsItsOwnProgram)
     storeText(folderKey, "MSINFO", REG_SZ, folder, true);
     EXPECT_TRUE(launch().empty());
     EXPECT_TRUE(waitForRun(program));
-    EXPECT_FALSE(std::ifstream(decoy + ".ran")) << "started " << decoy;
+    EXPECT_FALSE(ran(decoy)) << "started " << decoy;
 }
 
 TEST_F(FolderWithBlanks, TheRecordedToolStartsAsWindowsRecordsIt)
@@ -290,7 +340,248 @@ TEST_F(FolderWithBlanks, TheRecordedToolStartsAsWindowsRecordsIt)
     storeText(toolKey, "PATH", REG_SZ, program, true); // unquoted, blanks and all
     EXPECT_TRUE(launch().empty());
     EXPECT_TRUE(waitForRun(program));
-    EXPECT_FALSE(std::ifstream(decoy + ".ran")) << "started " << decoy;
+    EXPECT_FALSE(ran(decoy)) << "started " << decoy;
+}
+
+namespace planted {
+
+// Where a row's value names its program: "<root>" is the row's own scratch folder, "<drive>" its
+// drive ("C:") and "<rooted>" the folder without it ("\\users\\...").
+std::string expand(std::string text, const std::string &root)
+{
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"<root>", root}, {"<drive>", root.substr(0, 2)}, {"<rooted>", root.substr(2)}};
+    for (const auto &[name, meaning] : names)
+        for (std::size_t at; (at = text.find(name)) != std::string::npos;)
+            text.replace(at, name.size(), meaning);
+    return text;
+}
+
+struct Row {
+    const char *what;
+    const char *key; // the tool's command or the folder that holds the tool
+    DWORD type;
+    std::string data; // a string with the names above, or a number's bytes
+    bool nul;
+    std::vector<std::string> programs; // copies of the probe, under the row's folder
+    std::string started;               // the one of them that starts; none: the message
+};
+
+} // namespace planted
+
+// The registry is outside input: only the file its string value names in full is started. The
+// code page turns "εα" into "ea" and a full-width "ｍ" into "m", so a look-alike in
+// ASCII stands beside each such name; for CJK and the longer Greek word it has only '?', and the
+// ASCII tool beside them bears the word they mean. "work" is the working folder.
+class PlantedPrograms : public RealRegistry {
+protected:
+    void SetUp() override
+    {
+        RealRegistry::SetUp();
+        scratch = tempFolder() + "trivell-planted-" + std::to_string(::GetCurrentProcessId());
+        wchar_t current[MAX_PATH] = {};
+        ::GetCurrentDirectoryW(MAX_PATH, current);
+        savedFolder = current;
+    }
+    void TearDown() override
+    {
+        ::SetCurrentDirectoryW(savedFolder.c_str());
+        removeWhenFree(scratch);
+        RealRegistry::TearDown();
+    }
+    std::string scratch;
+    std::wstring savedFolder;
+};
+
+TEST_F(PlantedPrograms, OnlyTheFileAStringValueNamesInFullStarts)
+{
+    using planted::Row;
+    const std::string greek = "εα", greekWord = "Εργαλεία", cjk = "工具", fullWidthM = "ｍ",
+                      fullWidthTools = "Ｔｏｏｌｓ";
+    const std::string number("\x2a\0\0\0", 4);
+    const std::vector<Row> rows = {
+        // The tool's command.
+        {"Greek folder, its look-alike beside it",
+         toolKey,
+         REG_SZ,
+         "<root>\\" + greek + "\\MSINFO32.EXE",
+         true,
+         {greek + "\\MSINFO32.EXE", "ea\\MSINFO32.EXE"},
+         greek + "\\MSINFO32.EXE"},
+        {"full-width m, the ASCII name beside it",
+         toolKey,
+         REG_SZ,
+         "<root>\\Tools\\" + fullWidthM + "sinfo32.exe",
+         true,
+         {"Tools\\" + fullWidthM + "sinfo32.exe", "Tools\\msinfo32.exe"},
+         "Tools\\" + fullWidthM + "sinfo32.exe"},
+        {"CJK folder",
+         toolKey,
+         REG_SZ,
+         "<root>\\" + cjk + "\\msinfo32.exe",
+         true,
+         {cjk + "\\msinfo32.exe", "Tools\\msinfo32.exe"},
+         cjk + "\\msinfo32.exe"},
+        {"Greek word",
+         toolKey,
+         REG_SZ,
+         "<root>\\" + greekWord + "\\msinfo32.exe",
+         true,
+         {greekWord + "\\msinfo32.exe", "Ergaleia\\msinfo32.exe"},
+         greekWord + "\\msinfo32.exe"},
+        {"a number, and a program of that name in the working folder",
+         toolKey,
+         REG_DWORD,
+         number,
+         false,
+         {"work\\42"},
+         ""},
+        {"a bare name, and that program in the working folder",
+         toolKey,
+         REG_SZ,
+         "msinfo32.exe",
+         true,
+         {"work\\msinfo32.exe"},
+         ""},
+        {"a name relative to the working folder",
+         toolKey,
+         REG_SZ,
+         "tools\\msinfo32.exe",
+         true,
+         {"work\\tools\\msinfo32.exe"},
+         ""},
+        {"a name on the working folder's drive, without its root",
+         toolKey,
+         REG_SZ,
+         "<rooted>\\msinfo32.exe",
+         true,
+         {"msinfo32.exe"},
+         ""},
+        {"a name relative to the drive's working folder",
+         toolKey,
+         REG_SZ,
+         "<drive>msinfo32.exe",
+         true,
+         {"work\\msinfo32.exe"},
+         ""},
+        {"a string cut short",
+         toolKey,
+         REG_SZ,
+         "<root>\\msinfo32.exe",
+         false,
+         {"msinfo32.exe"},
+         ""},
+        {"an empty string", toolKey, REG_SZ, "", true, {"work\\msinfo32.exe"}, ""},
+        {"a folder", toolKey, REG_SZ, "<root>\\tool.exe", true, {"tool.exe\\tool.exe"}, ""},
+        {"an expandable string is not read",
+         toolKey,
+         REG_EXPAND_SZ,
+         "<root>\\msinfo32.exe",
+         true,
+         {"msinfo32.exe"},
+         ""},
+        {"a UNC name",
+         toolKey,
+         REG_SZ,
+         "\\\\?\\<root>\\tool\\msinfo32.exe",
+         true,
+         {"tool\\msinfo32.exe"},
+         "tool\\msinfo32.exe"},
+        // The folder that holds the tool.
+        {"Greek folder holding the tool, its look-alike beside it",
+         folderKey,
+         REG_SZ,
+         "<root>\\" + greek,
+         true,
+         {greek + "\\MSINFO32.EXE", "ea\\MSINFO32.EXE"},
+         greek + "\\MSINFO32.EXE"},
+        {"full-width folder holding the tool, the ASCII name beside it",
+         folderKey,
+         REG_SZ,
+         "<root>\\" + fullWidthTools,
+         true,
+         {fullWidthTools + "\\MSINFO32.EXE", "Tools\\MSINFO32.EXE"},
+         fullWidthTools + "\\MSINFO32.EXE"},
+        {"CJK folder holding the tool",
+         folderKey,
+         REG_SZ,
+         "<root>\\" + cjk,
+         true,
+         {cjk + "\\MSINFO32.EXE", "Tools\\MSINFO32.EXE"},
+         cjk + "\\MSINFO32.EXE"},
+        {"a number for the folder, and that folder in the working folder",
+         folderKey,
+         REG_DWORD,
+         number,
+         false,
+         {"work\\42\\MSINFO32.EXE"},
+         ""},
+        {"a folder relative to the working folder",
+         folderKey,
+         REG_SZ,
+         "tools",
+         true,
+         {"work\\tools\\MSINFO32.EXE"},
+         ""},
+        {"a folder string cut short",
+         folderKey,
+         REG_SZ,
+         "<root>\\tools",
+         false,
+         {"tools\\MSINFO32.EXE"},
+         ""},
+    };
+    int n = 0;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string root = scratch + "\\" + std::to_string(n++);
+        fs::create_directories(file(root + "\\work"));
+        for (const std::string &program : row.programs) {
+            const fs::path copy = file(root + "\\" + program);
+            fs::create_directories(copy.parent_path());
+            ASSERT_TRUE(fs::copy_file(file(probe), copy));
+        }
+        removeKey(toolKey);
+        removeKey(folderKey);
+        if (row.type == REG_DWORD)
+            storeBytes(row.key, row.key == toolKey ? "PATH" : "MSINFO", row.type, row.data);
+        else
+            storeText(row.key, row.key == toolKey ? "PATH" : "MSINFO", row.type,
+                      planted::expand(row.data, root), row.nul);
+        ASSERT_TRUE(::SetCurrentDirectoryW(wide(root + "\\work").c_str()));
+
+        const std::vector<std::string> shown = launch();
+        if (row.started.empty()) {
+            EXPECT_EQ(shown, std::vector<std::string>{std::string(unavailableMessage)});
+            ::Sleep(200);
+        } else {
+            EXPECT_TRUE(shown.empty());
+            EXPECT_TRUE(waitForRun(root + "\\" + row.started)) << row.started;
+        }
+        for (const std::string &program : row.programs) {
+            if (program != row.started) {
+                EXPECT_FALSE(ran(root + "\\" + program)) << "started " << program;
+            }
+        }
+        ASSERT_TRUE(::SetCurrentDirectoryW(savedFolder.c_str()));
+    }
+}
+
+// Only a full name is checked or started, and exactly as given.
+TEST_F(ToolFolder, NamesThatDependOnTheWorkingFolderAreNeitherCheckedNorStarted)
+{
+    const std::wstring saved = fs::current_path().native();
+    ASSERT_TRUE(::SetCurrentDirectoryW(wide(folder).c_str()));
+    for (const std::string &name :
+         {std::string("MSINFO32.EXE"), std::string(".\\MSINFO32.EXE"),
+          folder.substr(2) + "\\MSINFO32.EXE", folder.substr(0, 2) + "MSINFO32.EXE",
+          program + std::string(1, '\0') + "x", std::string("\xff")}) {
+        EXPECT_FALSE(platform->fileExists(name)) << name;
+        EXPECT_THROW(platform->start({name, {}}), LaunchError) << name;
+    }
+    ASSERT_TRUE(::SetCurrentDirectoryW(saved.c_str()));
+    ::Sleep(200);
+    EXPECT_FALSE(ran(program));
 }
 
 } // namespace
