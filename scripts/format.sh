@@ -15,7 +15,7 @@ if ! "$formatter" --version | grep -q 'version 14\.'; then
     exit 2
 fi
 
-mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
+mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
 if [[ ${1:-} == --check ]]; then
     differ=()
     for file in "${files[@]}"; do

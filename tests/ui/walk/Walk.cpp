@@ -51,8 +51,7 @@ std::string Action::describe() const
     case Input::AccessKey:
         return on + "access key of " + control;
     case Input::TwoAccessKeys:
-        return on + "access key of " + control + ", then of " +
-               controlName(window, second, 0);
+        return on + "access key of " + control + ", then of " + controlName(window, second, 0);
     case Input::Space:
         return on + "Space";
     case Input::Enter:

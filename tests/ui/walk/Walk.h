@@ -38,9 +38,9 @@ enum class Input {
 struct Action {
     Input input;
     WindowKind window;
-    design::ControlRole role = design::ControlRole::None; // clicked, or whose access key
-    std::size_t choice = 0;                              // of an answer
-    design::MenuRole menu = design::MenuRole::FileExit;  // for Input::Menu
+    design::ControlRole role = design::ControlRole::None;   // clicked, or whose access key
+    std::size_t choice = 0;                                 // of an answer
+    design::MenuRole menu = design::MenuRole::FileExit;     // for Input::Menu
     design::ControlRole second = design::ControlRole::None; // for Input::TwoAccessKeys
     bool lateCommand = false; // something else arrives while this action's box is up
 

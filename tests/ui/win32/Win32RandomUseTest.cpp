@@ -83,7 +83,7 @@ public:
         switch (action.input) {
         case Input::Click:
             click(action.role == design::ControlRole::Answer ? window->answer(action.choice)
-                                                               : window->control(action.role));
+                                                             : window->control(action.role));
             break;
         case Input::AccessKey:
             activate(window);
@@ -128,9 +128,8 @@ public:
     void performLate(const walk::LateCommand &command) override
     {
         Win32Window *window = m_program->window(command.window);
-        HWND button = command.role == design::ControlRole::Answer
-                          ? window->answer(command.choice)
-                          : window->control(command.role);
+        HWND button = command.role == design::ControlRole::Answer ? window->answer(command.choice)
+                                                                  : window->control(command.role);
         switch (command.kind) {
         case walk::LateCommand::Close:
             ::PostMessageA(window->hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
