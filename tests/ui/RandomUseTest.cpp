@@ -307,14 +307,8 @@ private slots:
         QFETCH(unsigned, seed);
         QtDriver driver;
         walk::Walk walk(seed, driver);
-        const std::string fault = walk.run(walk::walkSteps(defaultSteps));
-        if (!fault.empty()) {
-            std::string replay;
-            for (const std::string &action : walk.log())
-                replay += "  " + action + "\n";
-            qWarning("seed %u, actions so far:\n%s", seed, replay.c_str());
-            QFAIL(qPrintable(QString("seed %1, %2").arg(seed).arg(QString::fromStdString(fault))));
-        }
+        if (const std::string fault = walk.run(walk::walkSteps(defaultSteps)); !fault.empty())
+            QFAIL(walk.report(fault).c_str());
     }
 };
 

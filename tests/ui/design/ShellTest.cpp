@@ -27,6 +27,14 @@ const std::string unavailable(sysinfo::unavailableMessage);
 
 // A running program on the fake face, with a scripted platform for the launcher.
 struct Running {
+    Running() = default;
+    // With these windows opened, in this order: the last is active.
+    explicit Running(const std::vector<WindowKind> &opened)
+    {
+        for (WindowKind kind : opened)
+            open(kind);
+    }
+
     FakeFace face;
     sysinfo::testing::FakePlatform *platform = new sysinfo::testing::FakePlatform;
     AppShell shell{face, std::unique_ptr<sysinfo::PlatformServices>(platform)};
@@ -133,9 +141,7 @@ TEST(Shell, EveryCommandOfEveryWindowDoesWhatItsWindowSays)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Running p;
-        for (WindowKind kind : c.opened)
-            p.open(kind);
+        Running p(c.opened);
         c.act(p);
         EXPECT_EQ(p.openKinds(), c.open);
         EXPECT_EQ(p.messages(), c.messages);
@@ -333,9 +339,7 @@ TEST(Shell, WhoTakesTheKeyboardAfterACloseOrABox)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Running p;
-        for (WindowKind kind : c.opened)
-            p.open(kind);
+        Running p(c.opened);
         c.act(p);
         if (!c.owner.empty()) {
             ASSERT_EQ(p.face.boxes.size(), 1u);

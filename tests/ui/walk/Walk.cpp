@@ -86,9 +86,17 @@ std::string LateCommand::describe() const
     return "?";
 }
 
-Walk::Walk(unsigned seed, Driver &driver) : m_random(seed), m_driver(driver)
+Walk::Walk(unsigned seed, Driver &driver) : m_seed(seed), m_random(seed), m_driver(driver)
 {
     restart();
+}
+
+std::string Walk::report(const std::string &fault) const
+{
+    std::string report = "seed " + std::to_string(m_seed) + ", " + fault + "\nactions so far:\n";
+    for (const std::string &action : m_log)
+        report += "  " + action + "\n";
+    return report;
 }
 
 int Walk::below(int n)

@@ -104,8 +104,8 @@ public:
 
     // Runs the walk; an empty text, or what went wrong and at which step.
     std::string run(int steps);
-    // Every action so far, for a replay.
-    const std::vector<std::string> &log() const { return m_log; }
+    // What went wrong, with the seed and every action so far, to replay it.
+    std::string report(const std::string &fault) const;
 
 private:
     Action pickAction();
@@ -120,6 +120,7 @@ private:
     void restart();
     int below(int n);
 
+    unsigned m_seed;
     std::mt19937 m_random;
     Driver &m_driver;
     Expectation m_expected;

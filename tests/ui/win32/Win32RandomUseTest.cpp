@@ -252,16 +252,10 @@ class Win32Walk : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(Win32Walk, EveryInvariantHoldsAfterEveryAction)
 {
-    const unsigned seed = GetParam();
     Win32Driver driver;
-    walk::Walk walk(seed, driver);
-    const std::string fault = walk.run(walk::walkSteps(defaultSteps));
-    if (!fault.empty()) {
-        std::string replay;
-        for (const std::string &action : walk.log())
-            replay += "  " + action + "\n";
-        FAIL() << "seed " << seed << ", " << fault << "\nactions so far:\n" << replay;
-    }
+    walk::Walk walk(GetParam(), driver);
+    if (const std::string fault = walk.run(walk::walkSteps(defaultSteps)); !fault.empty())
+        FAIL() << walk.report(fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Win32Walk, ::testing::ValuesIn(walk::walkSeeds({1, 2})));
