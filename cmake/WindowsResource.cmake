@@ -9,3 +9,6 @@ configure_file(${PROJECT_SOURCE_DIR}/app/trivell.rc.in ${PROJECT_BINARY_DIR}/tri
 if(WIN32)
   enable_language(RC)
 endif()
+if(TRIVELL_FACE STREQUAL "win32")
+  include(${CMAKE_CURRENT_LIST_DIR}/Signing.cmake)
+endif()
