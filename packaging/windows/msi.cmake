@@ -42,11 +42,13 @@ foreach(scope IN ITEMS perMachine perUser)
          TYPE SHA1 UPPER)
   string(UUID program_component NAMESPACE ${upgrade_code} NAME "component Program" TYPE SHA1 UPPER)
   string(UUID licence_component NAMESPACE ${upgrade_code} NAME "component Licence" TYPE SHA1 UPPER)
+  string(UUID folder_component NAMESPACE ${upgrade_code} NAME "component Folder" TYPE SHA1 UPPER)
   execute_process(
     COMMAND ${at_epoch} ${CPACK_TRIVELL_WIXL} -a x64 -o ${msi}
             -D Scope=${scope} -D Version=${version} -D ProductCode=${product_code}
             -D UpgradeCode=${upgrade_code} -D ProgramComponent=${program_component}
-            -D LicenceComponent=${licence_component} -D "Title=${CPACK_TRIVELL_TITLE}"
+            -D LicenceComponent=${licence_component} -D FolderComponent=${folder_component}
+            -D "Title=${CPACK_TRIVELL_TITLE}"
             -D "Maker=${CPACK_TRIVELL_MAKER}" -D "Copyright=${CPACK_TRIVELL_COPYRIGHT}"
             -D "Homepage=${CPACK_TRIVELL_HOMEPAGE}" -D Staged=${staged_name} ${work}/trivell.wxs
     COMMAND_ERROR_IS_FATAL ANY)
