@@ -21,7 +21,8 @@ format:
 	scripts/install-deps.sh format
 	scripts/format.sh
 
-# trivell.exe, its installer and a portable .zip, in build/windows/.
+# trivell.exe, its NSIS installer, two MSIs and a portable .zip, signed, each with a .sha256, in
+# build/windows/.
 windows:
 	scripts/install-deps.sh windows
 	cmake --preset windows

@@ -4,8 +4,11 @@
 set -euo pipefail
 
 build=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
-windows=(mingw-w64 g++-mingw-w64-x86-64-posix nsis)
-# Wine runs the Windows tests; its 32-bit half runs the installer, whose stub is 32-bit.
+# The installers: NSIS, wixl and msibuild for the MSIs, osslsigncode and openssl to sign, faketime
+# and strip-nondeterminism so that the same sources give the same packages.
+windows=(mingw-w64 g++-mingw-w64-x86-64-posix nsis wixl msitools osslsigncode openssl faketime
+    strip-nondeterminism)
+# Wine runs the Windows tests; a 64-bit prefix has its 32-bit half (SysWOW64) too.
 wine=(wine wine64 wine32:i386 xvfb openbox x11-utils xdotool)
 tests=(googletest libgtest-dev clang-format-14 git "${windows[@]}" "${wine[@]}"
     desktop-file-utils appstream dpkg-dev lintian)

@@ -1,13 +1,16 @@
-// The version information and icon that trivell.exe carries, read back from a program built
-// with the same resource script.
+// The version information, icon and manifest that trivell.exe carries, read back from a program
+// built with the same resource script.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include "trivell/Identity.h"
+#include "ui/win32/Resources.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,19 +25,40 @@ std::string versionString(const std::vector<char> &info, const char *name)
     return std::string(value);
 }
 
-TEST(WindowsResource, CarriesVersionAndIcon)
+std::vector<char> ownVersionInfo()
 {
     char self[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, self, MAX_PATH);
     DWORD handle = 0;
     const DWORD size = ::GetFileVersionInfoSizeA(self, &handle);
-    ASSERT_GT(size, 0u);
     std::vector<char> info(size);
-    ASSERT_TRUE(::GetFileVersionInfoA(self, 0, size, info.data()));
+    if (size == 0 || !::GetFileVersionInfoA(self, 0, size, info.data()))
+        info.clear();
+    return info;
+}
+
+std::pair<const BYTE *, DWORD> resource(LPCSTR type, LPCSTR name)
+{
+    HMODULE self = ::GetModuleHandleA(nullptr);
+    HRSRC found = ::FindResourceA(self, name, type);
+    if (!found)
+        return {nullptr, 0};
+    return {static_cast<const BYTE *>(::LockResource(::LoadResource(self, found))),
+            ::SizeofResource(self, found)};
+}
+
+TEST(WindowsResource, CarriesVersionAndCopyright)
+{
+    const std::vector<char> info = ownVersionInfo();
+    ASSERT_FALSE(info.empty());
 
     EXPECT_EQ(versionString(info, "ProductName"), trivell::identity::title);
     EXPECT_EQ(versionString(info, "ProductVersion"), trivell::identity::version);
     EXPECT_EQ(versionString(info, "FileVersion"), trivell::identity::version);
+    EXPECT_EQ(versionString(info, "CompanyName"), trivell::identity::maker);
+    const std::string copyright = versionString(info, "LegalCopyright");
+    EXPECT_EQ(copyright.rfind("Copyright ", 0), 0u) << copyright;
+    EXPECT_NE(copyright.find(trivell::identity::maker), std::string::npos) << copyright;
 
     VS_FIXEDFILEINFO *fixed = nullptr;
     UINT length = 0;
@@ -42,14 +66,86 @@ TEST(WindowsResource, CarriesVersionAndIcon)
     EXPECT_EQ(fixed->dwFileVersionMS,
               DWORD(MAKELONG(trivell::identity::versionMinor, trivell::identity::versionMajor)));
     EXPECT_EQ(fixed->dwFileVersionLS, DWORD(MAKELONG(0, trivell::identity::versionRevision)));
+}
 
-    for (const int side : {16, 32}) {
-        HANDLE icon = ::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1), IMAGE_ICON,
-                                   side, side, 0);
+// The side of an RT_ICON image: a PNG (256 px) or a DIB whose height counts the mask too.
+int iconSide(const BYTE *image, DWORD size)
+{
+    static const BYTE png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size >= 24 && std::memcmp(image, png, sizeof png) == 0)
+        return (image[16] << 24) | (image[17] << 16) | (image[18] << 8) | image[19];
+    if (size < sizeof(BITMAPINFOHEADER))
+        return 0;
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, image, sizeof header);
+    return header.biWidth == header.biHeight / 2 ? int(header.biWidth) : 0;
+}
+
+int iconBits(const BYTE *image, DWORD size)
+{
+    if (size >= 8 && image[0] == 0x89)
+        return 32;
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, image, sizeof header);
+    return header.biBitCount;
+}
+
+TEST(WindowsResource, IconHasAFullColourImageAtEverySizeWindowsAsksFor)
+{
+    const auto [directory, size] =
+        resource(MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */, MAKEINTRESOURCEA(TRIVELL_ICON_APP));
+    ASSERT_NE(directory, nullptr);
+    ASSERT_GT(size, 0u);
+    // Small icons, the taskbar, Explorer's medium and large views, at 96 to 192 dots per inch.
+    for (const int side : {16, 24, 32, 48, 256}) {
+        const int id =
+            ::LookupIconIdFromDirectoryEx(const_cast<BYTE *>(directory), TRUE, side, side, 0);
+        ASSERT_NE(id, 0) << side;
+        const auto [image, imageSize] =
+            resource(MAKEINTRESOURCEA(3) /* RT_ICON */, MAKEINTRESOURCEA(id));
+        ASSERT_NE(image, nullptr) << side;
+        EXPECT_EQ(iconSide(image, imageSize), side) << "Windows would scale another size";
+        EXPECT_EQ(iconBits(image, imageSize), 32) << side;
+
+        HANDLE icon = ::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(TRIVELL_ICON_APP),
+                                   IMAGE_ICON, side, side, 0);
         EXPECT_NE(icon, nullptr) << side;
         if (icon)
             ::DestroyIcon(static_cast<HICON>(icon));
     }
+}
+
+std::string manifest()
+{
+    const auto [text, size] = resource(MAKEINTRESOURCEA(24) /* RT_MANIFEST */, MAKEINTRESOURCEA(1));
+    return text ? std::string(reinterpret_cast<const char *>(text), size) : std::string();
+}
+
+// Read as text: Wine reports every program per-monitor aware, with or without a manifest.
+TEST(WindowsResource, ManifestAsksForNoRightsAndNamesTheWindowsVersions)
+{
+    const std::string text = manifest();
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text.find("level=\"asInvoker\""), std::string::npos);
+    EXPECT_NE(text.find("uiAccess=\"false\""), std::string::npos);
+    struct Version {
+        const char *name;
+        const char *id;
+    };
+    for (const Version &os : {Version{"7", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"},
+                              Version{"8", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"},
+                              Version{"8.1", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}"},
+                              Version{"10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}})
+        EXPECT_NE(text.find(std::string("<supportedOS Id=\"") + os.id + "\"/>"), std::string::npos)
+            << "Windows " << os.name;
+    const std::string identity = std::string("name=\"") +
+                                 std::string(trivell::identity::applicationId) + "\" version=\"" +
+                                 std::string(trivell::identity::version) + ".0\"";
+    EXPECT_NE(text.find(identity), std::string::npos) << identity;
+    EXPECT_NE(text.find(">PerMonitorV2</dpiAwareness>"), std::string::npos);
+    EXPECT_NE(text.find(">true/pm</dpiAware>"), std::string::npos);
+    // The classic look: no visual styles.
+    EXPECT_EQ(text.find("Common-Controls"), std::string::npos);
 }
 
 } // namespace

@@ -17,4 +17,8 @@ check test -f "$share/icons/hicolor/scalable/apps/$app_id.svg"
 check test -f "$share/man/man1/trivell.1.gz"
 check desktop-file-validate "$share/applications/$app_id.desktop"
 check appstreamcli validate --no-net --pedantic "$share/metainfo/$app_id.metainfo.xml"
+# The newest release in the AppStream data is the changelog's.
+changelog=$(dirname "$0")/../../packaging/debian/changelog
+release="<release version=\"$(dpkg-parsechangelog -l "$changelog" -S Version)\" date=\"$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)\"/>"
+check grep -qF "$release" "$share/metainfo/$app_id.metainfo.xml"
 exit $failed

@@ -17,17 +17,23 @@ for path in ./usr/bin/trivell \
     ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
     ./usr/share/man/man1/trivell.1.gz \
     ./usr/share/doc/trivell/copyright \
-    ./usr/share/doc/trivell/changelog.gz; do
+    ./usr/share/doc/trivell/changelog.gz \
+    ./usr/share/lintian/overrides/trivell; do
     if grep -q " $path\$" <<<"$contents"; then echo "ok: $path"; else echo "FAILED: $path missing"; failed=1; fi
 done
 dpkg-deb -f "$deb" Package Version Depends
 
-# No errors and no warnings; informational tags are shown but do not fail.
-if report=$(lintian --fail-on error,warning "$deb" 2> >(grep -v "root privileges" >&2)); then
-    echo "ok: lintian"
-else
-    echo "FAILED: lintian"
-    failed=1
-fi
-[[ -z "$report" ]] || echo "$report"
+check_lintian() {
+    if report=$(lintian --info --pedantic --fail-on error,warning,info,pedantic "$@" "$deb" \
+        2> >(grep -v "root privileges" >&2)); then
+        echo "ok: lintian --info --pedantic"
+    else
+        echo "FAILED: lintian --info --pedantic"
+        failed=1
+    fi
+    [[ -z "$report" ]] || echo "$report"
+}
+# No tag at all, the overrides (packaging/debian/lintian-overrides) aside.
+check_lintian
+
 exit $failed

@@ -27,7 +27,11 @@ sixteen "$work/app-icon-32.png" app-icon-32.png
 sixteen "$work/app-icon-16.png" app-icon-16.png
 convert "$work/app-icon-mono-32.png" -alpha off -threshold 50% -type Bilevel -define png:bit-depth=1 \
     app-icon-32-mono.png
-convert app-icon-32-mono.png app-icon-32.png app-icon-16.png app-icon.ico
+# trivell.exe's icon: full colour with transparency at every size Windows asks for (Explorer's
+# large views take 256), then the classic sixteen-colour and monochrome ones.
+for side in 16 24 32 48 256; do render app-icon $side; done
+convert "$work"/app-icon-{16,24,32,48,256}.png app-icon-32-mono.png app-icon-32.png app-icon-16.png \
+    app-icon.ico
 
 # The Windows face draws bitmaps and icons from its resources.
 convert logo.png -type TrueColor BMP3:logo.bmp
