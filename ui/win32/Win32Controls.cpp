@@ -12,12 +12,13 @@ DWORD styleOf(const design::ControlLayout &control)
     case ControlKind::Label:
         return visible | SS_LEFT | SS_NOPREFIX;
     case ControlKind::Button:
-        return visible | WS_TABSTOP |
+        // BS_NOTIFY: the window hears when a button takes the focus, to scroll it into view.
+        return visible | WS_TABSTOP | BS_NOTIFY |
                (control.role == design::ControlRole::Ok ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     case ControlKind::List:
         return visible | WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY;
     case ControlKind::Logo:
-        return visible | WS_TABSTOP | BS_OWNERDRAW;
+        return visible | WS_TABSTOP | BS_OWNERDRAW | BS_NOTIFY;
     case ControlKind::Icon:
         return visible | SS_ICON | SS_CENTERIMAGE | SS_SUNKEN;
     case ControlKind::Line:

@@ -1,9 +1,12 @@
 #include "ui/win32/Win32Window.h"
 
+#include "ui/design/Placement.h"
+#include "ui/win32/Dpi.h"
 #include "ui/win32/Resources.h"
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace trivell::win32 {
 namespace {
@@ -60,12 +63,24 @@ int colourIndex(design::Background background)
     return background == design::Background::MenuBar ? COLOR_MENUBAR : COLOR_BTNFACE;
 }
 
+// The part of the screen that windows may take, without the taskbar: the primary monitor's.
+design::ScreenRect workArea()
+{
+    RECT work{};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    return {work.left, work.top, work.right, work.bottom};
+}
+
+int lineHeight(int dpi)
+{
+    return ::MulDiv(16, dpi, design::standardDpi);
+}
+
 } // namespace
 
 Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvents &events,
                          HWND owner, int dpi)
-    : m_layout(layout), m_events(events), m_dpi(dpi), m_fonts(dpi),
-      m_backgroundBrush(::CreateSolidBrush(background()))
+    : m_layout(layout), m_events(events), m_dpi(dpi), m_fonts(dpi)
 {
     registerClass(&Win32Window::procedure);
     const FrameStyle frame = frameStyle(m_layout.frame);
@@ -79,7 +94,14 @@ Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvent
         r = {left, top, left + width, top + height};
     }
     OwnedMenu menu = buildMenu();
-    ::AdjustWindowRectEx(&r, frame.style, bool(menu), frame.extended);
+    dpi::adjustWindowRect(r, frame.style, bool(menu), frame.extended, dpi);
+    if (m_layout.frame == design::Frame::FixedDialog) {
+        // Where the screen is too small for the place, the window moves in; where it is too
+        // small for the window, the client scrolls.
+        const design::ScreenRect placed =
+            design::placeInside({r.left, r.top, r.right, r.bottom}, workArea());
+        r = {placed.left, placed.top, placed.right, placed.bottom};
+    }
     // Owned windows get no taskbar entry; the framed ones with one are not owned. The window
     // is bound to this object from its first message on (WM_NCCREATE).
     if (!::CreateWindowExA(frame.extended, windowClass, m_layout.caption.c_str(), frame.style,
@@ -97,6 +119,9 @@ Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvent
                 control.hwnd, OwnedBrush(::CreateSolidBrush(colorRef(*control.design->colour))));
     loadPictures();
     buildAccelerators();
+    m_scroller.attach(hwnd());
+    m_scroller.setContent({width, height}, lineHeight(dpi));
+    m_scroller.update();
 }
 
 Win32Window::~Win32Window()
@@ -117,6 +142,12 @@ Win32Window *Win32Window::fromHwnd(HWND hwnd)
 COLORREF Win32Window::background() const
 {
     return ::GetSysColor(colourIndex(m_layout.background));
+}
+
+HBRUSH Win32Window::backgroundBrush() const
+{
+    // The system's own brush: it follows a change of colours, and is never deleted.
+    return ::GetSysColorBrush(colourIndex(m_layout.background));
 }
 
 OwnedMenu Win32Window::buildMenu()
@@ -172,11 +203,56 @@ void Win32Window::loadPictures()
     }
 }
 
+void Win32Window::layOutControls()
+{
+    m_scroller.forget();
+    for (const BuiltControl &control : m_controls) {
+        const RECT r = toPixels(control.design->rect, m_dpi);
+        ::SetWindowPos(control.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SendMessageA(control.hwnd, WM_SETFONT,
+                       reinterpret_cast<WPARAM>(m_fonts.font(control.design->font)), FALSE);
+    }
+}
+
+void Win32Window::dpiChanged(int dpi, const RECT &suggested)
+{
+    // Dragged to a monitor of another density: fonts, controls and frame at the new one. The
+    // old fonts go only once no control uses them.
+    FontSet old = std::exchange(m_fonts, FontSet(dpi));
+    m_dpi = dpi;
+    layOutControls();
+    m_scroller.setContent({design::twipsToPixels(m_layout.clientWidth, dpi),
+                           design::twipsToPixels(m_layout.clientHeight, dpi)},
+                          lineHeight(dpi));
+    ::SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_scroller.update();
+    ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void Win32Window::limitMaximizedSize(MINMAXINFO &limits) const
+{
+    // A window without a frame would cover the taskbar; maximized, it takes the work area.
+    if (m_layout.frame != design::Frame::Borderless)
+        return;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!::GetMonitorInfoA(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    limits.ptMaxPosition = {monitor.rcWork.left - monitor.rcMonitor.left,
+                            monitor.rcWork.top - monitor.rcMonitor.top};
+    limits.ptMaxSize = {monitor.rcWork.right - monitor.rcWork.left,
+                        monitor.rcWork.bottom - monitor.rcWork.top};
+}
+
 void Win32Window::show()
 {
     ::ShowWindow(hwnd(), m_layout.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     ::UpdateWindow(hwnd());
-    // The first control in the tab order that can take the focus has it.
+    // The first control in the tab order that can take the focus has it; the window opens at
+    // the top of its design all the same.
+    m_opening = true;
     for (const BuiltControl &control : m_controls) {
         if (::GetWindowLongA(control.hwnd, GWL_STYLE) & WS_TABSTOP) {
             ::SetFocus(control.hwnd);
@@ -184,12 +260,19 @@ void Win32Window::show()
             break;
         }
     }
+    m_opening = false;
 }
 
 void Win32Window::bringToFront()
 {
-    if (::IsIconic(hwnd()))
+    if (::IsIconic(hwnd())) {
         ::ShowWindow(hwnd(), SW_RESTORE);
+    } else if (::GetForegroundWindow() != hwnd()) {
+        // A window manager may have put it behind others or minimised it without telling the
+        // system (Wine under X): shown afresh, it comes back to the front with the keyboard.
+        ::ShowWindow(hwnd(), SW_HIDE);
+        ::ShowWindow(hwnd(), SW_SHOW);
+    }
     activate();
 }
 
@@ -314,7 +397,7 @@ LRESULT Win32Window::colourStatic(HDC dc, HWND hwnd)
     const auto &colour = control ? control->design->colour : std::nullopt;
     ::SetTextColor(dc, colour ? colorRef(*colour) : ::GetSysColor(COLOR_WINDOWTEXT));
     ::SetBkColor(dc, background());
-    return reinterpret_cast<LRESULT>(m_backgroundBrush.get());
+    return reinterpret_cast<LRESULT>(backgroundBrush());
 }
 
 void Win32Window::drawLogo(const DRAWITEMSTRUCT &item)
@@ -341,7 +424,27 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         if (lParam == 0 || HIWORD(wParam) == BN_CLICKED)
             onCommand(LOWORD(wParam));
+        else if ((HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == LBN_SETFOCUS) && !m_opening)
+            m_scroller.scrollIntoView(reinterpret_cast<HWND>(lParam)); // Tab may go out of view
         return 0;
+    case WM_SIZE:
+        m_scroller.update();
+        break;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        m_scroller.handle(message, wParam);
+        return 0;
+    case WM_GETMINMAXINFO:
+        limitMaximizedSize(*reinterpret_cast<MINMAXINFO *>(lParam));
+        return 0;
+    case WM_DPICHANGED:
+        dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
+        return 0;
+    case WM_SYSCOLORCHANGE:
+        ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        break;
     case WM_CLOSE:
         m_events.closeRequested();
         return 0;
@@ -360,13 +463,13 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND: {
         RECT r;
         ::GetClientRect(hwnd(), &r);
-        ::FillRect(reinterpret_cast<HDC>(wParam), &r, m_backgroundBrush.get());
+        ::FillRect(reinterpret_cast<HDC>(wParam), &r, backgroundBrush());
         return 1;
     }
     case WM_CTLCOLORSTATIC:
         return colourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_CTLCOLORBTN:
-        return reinterpret_cast<LRESULT>(m_backgroundBrush.get());
+        return reinterpret_cast<LRESULT>(backgroundBrush());
     case WM_DRAWITEM:
         drawLogo(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
         return TRUE;

@@ -3,6 +3,7 @@
 #include "ui/design/Face.h"
 #include "ui/design/Layouts.h"
 #include "ui/win32/Handles.h"
+#include "ui/win32/Scroller.h"
 #include "ui/win32/Win32Controls.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -25,6 +26,9 @@ public:
     Win32Window &operator=(const Win32Window &) = delete;
 
     HWND hwnd() const { return m_hwnd.get(); }
+    int dpi() const { return m_dpi; }
+    // How far the client is scrolled over the design.
+    POINT scrollOffset() const { return m_scroller.offset(); }
     // The program's window of that handle, or null for any other window.
     static Win32Window *fromHwnd(HWND hwnd);
     const design::WindowLayout &layout() const { return m_layout; }
@@ -58,22 +62,28 @@ private:
     OwnedMenu buildMenu();
     void buildAccelerators();
     void loadPictures();
+    // Every control at its design place and font at the window's dpi, the content unscrolled.
+    void layOutControls();
+    void dpiChanged(int dpi, const RECT &suggested);
+    void limitMaximizedSize(MINMAXINFO &limits) const;
     void moveFocusOnFrom(HWND control);
     COLORREF background() const;
+    HBRUSH backgroundBrush() const;
 
     const design::WindowLayout &m_layout;
     design::WindowEvents &m_events;
     std::vector<design::MenuRole> m_menuRoles; // by menu id, from firstMenuId
     int m_dpi;
     FontSet m_fonts;
-    OwnedBrush m_backgroundBrush;
     std::map<HWND, OwnedBrush> m_lineBrushes; // each line control's colour
     OwnedBitmap m_logo;
     OwnedIcon m_aboutIcon;
     OwnedAccelerators m_accelerators;
     OwnedWindow m_hwnd; // after what it draws with: it goes first
     HWND m_lastFocus = nullptr;
+    bool m_opening = false; // the first focus goes in without scrolling
     std::vector<BuiltControl> m_controls;
+    Scroller m_scroller;
 };
 
 } // namespace trivell::win32

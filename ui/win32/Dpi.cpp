@@ -1,0 +1,58 @@
+#include "ui/win32/Dpi.h"
+
+#include "ui/design/Twips.h"
+
+namespace trivell::win32::dpi {
+namespace {
+
+// A function of user32.dll by name, or null where this Windows lacks it.
+template <class Function> Function user32(const char *name)
+{
+    static HMODULE module = ::GetModuleHandleA("user32.dll");
+    return module ? reinterpret_cast<Function>(
+                        reinterpret_cast<void *>(::GetProcAddress(module, name)))
+                  : nullptr;
+}
+
+using GetDpiForWindowFunction = UINT(WINAPI *)(HWND);
+using AdjustWindowRectExForDpiFunction = BOOL(WINAPI *)(RECT *, DWORD, BOOL, DWORD, UINT);
+using GetSystemMetricsForDpiFunction = int(WINAPI *)(int, UINT);
+
+} // namespace
+
+int ofSystem()
+{
+    static const int dpi = [] {
+        HDC screen = ::GetDC(nullptr);
+        const int found = ::GetDeviceCaps(screen, LOGPIXELSY);
+        ::ReleaseDC(nullptr, screen);
+        return found > 0 ? found : design::standardDpi;
+    }();
+    return dpi;
+}
+
+int ofWindow(HWND window)
+{
+    static const auto getDpiForWindow = user32<GetDpiForWindowFunction>("GetDpiForWindow");
+    const UINT dpi = getDpiForWindow && window ? getDpiForWindow(window) : 0;
+    return dpi ? int(dpi) : ofSystem();
+}
+
+void adjustWindowRect(RECT &rect, DWORD style, bool menu, DWORD extendedStyle, int dpi)
+{
+    static const auto adjustForDpi =
+        user32<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");
+    if (!adjustForDpi || !adjustForDpi(&rect, style, menu, extendedStyle, UINT(dpi)))
+        ::AdjustWindowRectEx(&rect, style, menu, extendedStyle);
+}
+
+int systemMetric(int index, int dpi)
+{
+    static const auto metricForDpi =
+        user32<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
+    if (metricForDpi)
+        return metricForDpi(index, UINT(dpi));
+    return ::MulDiv(::GetSystemMetrics(index), dpi, ofSystem());
+}
+
+} // namespace trivell::win32::dpi

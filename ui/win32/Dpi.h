@@ -1,0 +1,21 @@
+#pragma once
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+// The dots per inch of windows and the sizes that follow from them. Windows 10 answers per
+// window and per monitor; on older Windows, which lacks those functions, the system's dpi
+// stands for every window. The functions are looked up when the program runs, so that it
+// still starts where they are missing.
+namespace trivell::win32::dpi {
+
+// The system's dots per inch: the primary monitor's when the program started.
+int ofSystem();
+// The window's dots per inch, or the system's.
+int ofWindow(HWND window);
+// The frame rectangle around a client rectangle, with the frame's sizes at `dpi`.
+void adjustWindowRect(RECT &rect, DWORD style, bool menu, DWORD extendedStyle, int dpi);
+// A system metric (SM_CXVSCROLL, ...) at `dpi`.
+int systemMetric(int index, int dpi);
+
+} // namespace trivell::win32::dpi
