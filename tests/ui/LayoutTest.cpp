@@ -118,7 +118,7 @@ private slots:
     {
         QtProgram shell;
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        std::vector<WindowKind> kinds = {WindowKind::Start};
+        std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::About};
         for (int k = 1; k <= questionCount; ++k)
             kinds.push_back(questionWindow(k));
         for (WindowKind kind : kinds) {
@@ -126,9 +126,8 @@ private slots:
             QWidget *window = shell.window(kind);
             QVERIFY(QTest::qWaitForWindowExposed(window));
             const QString name = window->objectName();
-            QVERIFY2(window->frameGeometry().width() <= screen.width() &&
-                         window->frameGeometry().height() <= screen.height(),
-                     qPrintable(name + " is larger than the screen"));
+            QVERIFY2(screen.contains(window->frameGeometry()),
+                     qPrintable(name + " does not lie on the screen"));
             // Where the window shows the client whole, there is nothing to scroll.
             auto *scroller = window->findChild<QScrollArea *>("scroller");
             QWidget *client = child(window, "client");

@@ -1,10 +1,13 @@
 #include "ui/qt/AboutWindow.h"
 
+#include "ui/design/Placement.h"
 #include "ui/qt/WidgetBuilder.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 
 namespace trivell::ui {
 
@@ -18,13 +21,12 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, design::WindowEvent
     // taskbar entry of its own; a tool window does not.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    const BuiltControls controls = buildControls(this, layout, events);
-    const QSize size = clientSize(layout);
-    setFixedSize(size);
-    // The client area, not the frame, stands at the fixed place on the screen.
-    setGeometry(QRect(QPoint(design::twipsToPixels(design::aboutScreenLeft),
-                             design::twipsToPixels(design::aboutScreenTop)),
-                      size));
+    BuiltControls controls;
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(buildScrollingClient(layout, events, controls));
+    m_design = clientSize(layout);
+    placeOnScreen(QMargins());
     setWindowTitle(qText(layout.caption));
     controls.get<QLabel>(ControlRole::AboutIcon)
         ->setAccessibleName(qText(layout.find(ControlRole::Title)->text));
@@ -33,6 +35,32 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, design::WindowEvent
     auto *ok = controls.get<QPushButton>(ControlRole::Ok);
     ok->setDefault(true);
     ok->setFocus();
+}
+
+void AboutWindow::placeOnScreen(const QMargins &frame)
+{
+    // The client area, not the frame, stands at the fixed place on the screen. Where the screen
+    // is too small for the place, the window moves in; where it is too small for the window,
+    // the client scrolls.
+    const QPoint place(design::twipsToPixels(design::aboutScreenLeft),
+                       design::twipsToPixels(design::aboutScreenTop));
+    const QRect room = screen()->availableGeometry() - frame;
+    const design::ScreenRect placed = design::placeInside(
+        {place.x(), place.y(), place.x() + m_design.width(), place.y() + m_design.height()},
+        {room.left(), room.top(), room.right() + 1, room.bottom() + 1});
+    setFixedSize(placed.width(), placed.height());
+    setGeometry(placed.left, placed.top, placed.width(), placed.height());
+}
+
+void AboutWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The frame's size is known once the window is on the screen.
+    const QRect frame = frameGeometry(), client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    if (!screen()->availableGeometry().contains(frame))
+        placeOnScreen(margins);
 }
 
 void AboutWindow::reject()

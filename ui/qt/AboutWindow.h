@@ -4,6 +4,7 @@
 #include "ui/design/Layouts.h"
 
 #include <QDialog>
+#include <QMargins>
 
 namespace trivell::ui {
 
@@ -20,9 +21,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override; // the close box
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void placeOnScreen(const QMargins &frame);
+
     design::WindowEvents &m_events;
+    QSize m_design; // the client's size by its design
 };
 
 } // namespace trivell::ui
