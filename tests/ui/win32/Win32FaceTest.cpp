@@ -317,5 +317,141 @@ TEST(Win32Face, FileExitEndsTheProgramAndClosingTheLastWindowDoesToo)
     }
 }
 
+// A whole question by Tab and Space alone: each pick disables its button, and the focus goes on
+// where Tab would take it, so the keyboard keeps working.
+TEST(Win32Face, EveryQuestionCanBeAnsweredByTabAndSpaceAlone)
+{
+    for (int k = 1; k <= questionCount; ++k) {
+        SCOPED_TRACE("question " + std::to_string(k));
+        Program program;
+        MessageBoxes boxes;
+        const WindowKind kind = questionWindow(k);
+        Win32Window &window = program.open(kind);
+        const QuestionDefinition &q = question(k);
+        const auto tabTo = [&](HWND target) {
+            for (int tabs = 0; tabs < 30 && ::GetFocus() != target; ++tabs)
+                program.key(VK_TAB);
+            return ::GetFocus() == target;
+        };
+        for (std::size_t choice : solvingPicks(q)) {
+            ASSERT_TRUE(tabTo(window.answer(choice))) << q.choices[choice].caption;
+            program.key(VK_SPACE);
+            EXPECT_FALSE(::IsWindowEnabled(window.answer(choice)));
+            ASSERT_NE(::GetFocus(), nullptr)
+                << "the keyboard died after picking " << q.choices[choice].caption;
+            EXPECT_EQ(::GetFocus(),
+                      ::GetNextDlgTabItem(window.hwnd(), window.answer(choice), FALSE));
+        }
+        EXPECT_EQ(program.rows(kind), q.expected);
+        ASSERT_TRUE(tabTo(window.control(design::ControlRole::Grade)));
+        program.key(VK_SPACE);
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{q.successMessage});
+        ASSERT_TRUE(tabTo(window.control(design::ControlRole::Forward)));
+        program.key(VK_SPACE);
+        EXPECT_EQ(program.openKinds(),
+                  std::vector<WindowKind>{questionWindow(k % questionCount + 1)});
+    }
+}
+
+// Dragged to monitors of other densities: every control's place and font, and the frame, follow
+// the layout at the new density.
+TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
+{
+    Program program;
+    std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::About};
+    for (int k = 1; k <= questionCount; ++k)
+        kinds.push_back(questionWindow(k));
+    for (WindowKind kind : kinds) {
+        Win32Window &window = program.open(kind);
+        SCOPED_TRACE(window.layout().name);
+        for (int dpi : {144, 120, 96}) {
+            SCOPED_TRACE("dpi " + std::to_string(dpi));
+            RECT suggested;
+            ::GetWindowRect(window.hwnd(), &suggested);
+            suggested.right = suggested.left + ::MulDiv(suggested.right - suggested.left, dpi, 96);
+            suggested.bottom = suggested.top + ::MulDiv(suggested.bottom - suggested.top, dpi, 96);
+            ::SendMessageA(window.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                           reinterpret_cast<LPARAM>(&suggested));
+            program.pump();
+            RECT frame;
+            ::GetWindowRect(window.hwnd(), &frame);
+            if (!::IsZoomed(window.hwnd())) {
+                EXPECT_EQ(frame.right - frame.left, suggested.right - suggested.left);
+                EXPECT_EQ(frame.bottom - frame.top, suggested.bottom - suggested.top);
+            }
+            EXPECT_EQ(window.dpi(), dpi);
+            const POINT scrolled = window.scrollOffset();
+            for (const BuiltControl &control : window.controls()) {
+                SCOPED_TRACE(control.design->name);
+                RECT r;
+                ::GetWindowRect(control.hwnd, &r);
+                ::MapWindowPoints(HWND_DESKTOP, window.hwnd(), reinterpret_cast<POINT *>(&r), 2);
+                RECT expected = toPixels(control.design->rect, dpi);
+                ::OffsetRect(&expected, -scrolled.x, -scrolled.y);
+                EXPECT_EQ(r.left, expected.left);
+                EXPECT_EQ(r.top, expected.top);
+                EXPECT_EQ(r.right, expected.right);
+                EXPECT_EQ(r.bottom, expected.bottom);
+                const auto kind = control.design->kind;
+                if (kind == design::ControlKind::Icon || kind == design::ControlKind::Line ||
+                    kind == design::ControlKind::Logo)
+                    continue; // pictures and lines show no text
+                LOGFONTA font{};
+                ::GetObjectA(
+                    reinterpret_cast<HFONT>(::SendMessageA(control.hwnd, WM_GETFONT, 0, 0)),
+                    sizeof font, &font);
+                EXPECT_EQ(font.lfHeight, -std::lround(control.design->font.pointSize * dpi / 72.0));
+            }
+        }
+        program.shell.closeWindow(kind);
+        program.pump();
+    }
+}
+
+// Every Win32 object the face makes is freed again: the count stays flat over forty openings of
+// the About window and eighty moves between questions.
+TEST(Win32Face, NoHandleIsLeftBehind)
+{
+    Program program;
+    program.open(WindowKind::Question1);
+    const long before = liveHandles;
+    for (int round = 0; round < 40; ++round) {
+        program.key(VK_DELETE); // Info/About
+        ASSERT_NE(program.window(WindowKind::About), nullptr);
+        program.click(WindowKind::About, "cmdOK");
+        const QuestionDefinition &q1 = question(1);
+        for (std::size_t choice : solvingPicks(q1))
+            program.click(WindowKind::Question1, q1.choices[choice].controlName.c_str());
+        program.click(WindowKind::Question1, "Command4"); // on to question 2
+        program.click(WindowKind::Question2, "Command5"); // and back
+        ASSERT_EQ(liveHandles, before) << "after round " << round;
+    }
+}
+
+// A change of the system's colours (a high-contrast theme) repaints every window in them.
+TEST(Win32Face, WindowsTakeTheSystemsColours)
+{
+    Program program;
+    Win32Window &start = program.open(WindowKind::Start);
+    Win32Window &q2 = program.open(WindowKind::Question2);
+    const int indexes[] = {COLOR_MENUBAR, COLOR_BTNFACE};
+    const COLORREF original[] = {::GetSysColor(COLOR_MENUBAR), ::GetSysColor(COLOR_BTNFACE)};
+    const COLORREF changed[] = {RGB(0, 0, 128), RGB(128, 0, 0)};
+    ::SetSysColors(2, indexes, changed);
+    program.pump();
+    const auto backgroundOf = [](Win32Window &window) {
+        ::UpdateWindow(window.hwnd());
+        HDC dc = ::GetDC(window.hwnd());
+        const COLORREF pixel = ::GetPixel(dc, 2, 2); // no control stands there
+        ::ReleaseDC(window.hwnd(), dc);
+        return pixel;
+    };
+    const COLORREF startBackground = backgroundOf(start), questionBackground = backgroundOf(q2);
+    ::SetSysColors(2, indexes, original);
+    program.pump();
+    EXPECT_EQ(startBackground, changed[0]) << "the start page takes the menu bar's colour";
+    EXPECT_EQ(questionBackground, changed[1]) << "a question takes the dialogs' colour";
+}
+
 } // namespace
 } // namespace trivell::win32
