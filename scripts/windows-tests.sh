@@ -48,7 +48,7 @@ mkfifo "$pipe"
 /usr/lib/wine/wine64 cmd.exe <"$pipe" >/dev/null 2>&1 &
 exec {keeper}>"$pipe"
 rm -f "$pipe"
-ctest --preset windows
+ctest --preset windows --parallel "$(nproc)"
 status=0
 tests/packaging/check-windows-installer.sh build/windows || status=$?
 

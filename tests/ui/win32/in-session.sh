@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs a command in a Wine session of its own: a light copy of $WINEPREFIX (its registry, and the
+# same drive C), an Xvfb screen of its own with openbox, at Wine's dots per inch (the LogPixels
+# setting). Tests that show windows run side by side this way, none taking another's keyboard
+# or screen, and each sees the screen it asks for (Wine takes a session's screen from its first
+# program):  in-session.sh [--screen WIDTHxHEIGHT] [--dpi DPI] COMMAND [ARGUMENTS...]
+set -uo pipefail
+screen=1280x1024 dpi=96
+while [[ $# -gt 0 ]]; do
+    case $1 in
+    --screen) screen=$2; shift 2 ;;
+    --dpi) dpi=$2; shift 2 ;;
+    *) break ;;
+    esac
+done
+
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/trivell-session.XXXXXX")
+mkdir -p "$prefix/dosdevices"
+cp "$WINEPREFIX"/*.reg "$prefix/"
+ln -s "$WINEPREFIX/drive_c" "$prefix/drive_c"
+ln -s ../drive_c "$prefix/dosdevices/c:"
+ln -s / "$prefix/dosdevices/z:"
+
+# Xvfb picks a free display number itself and tells it on a pipe.
+mkfifo "$prefix/display"
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$prefix/display" >/dev/null 2>&1 &
+xvfb=$!
+read -r display <"$prefix/display"
+export DISPLAY=":$display" WINEPREFIX="$prefix"
+openbox >/dev/null 2>&1 &
+openbox=$!
+cleanup() {
+    wineserver -k >/dev/null 2>&1
+    kill "$openbox" "$xvfb" 2>/dev/null
+    wait "$openbox" "$xvfb" 2>/dev/null
+    rm -rf "$prefix"
+}
+trap cleanup EXIT
+
+# The session's first program: it sets the density the test programs find.
+wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+"$@"
