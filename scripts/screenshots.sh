@@ -32,24 +32,31 @@ cp "$scaled/about.png" "$out/scaled-2x-about.png"
 echo "$out/scaled-2x-question-6.png"
 echo "$out/scaled-2x-about.png"
 
-# The Windows program's windows, under Wine with openbox: docs/screenshots/windows-*.png.
+# The Windows program's windows, under Wine with openbox: docs/screenshots/windows-*.png, and
+# question 1 on a laptop's 1366 x 768 screen at 120 dots per inch, scrolled to its buttons.
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target screenshot_tour_win32 >/dev/null
-wine_prefix=$(mktemp -d)
 bitmaps=$(mktemp -d)
-trap 'rm -rf "$scaled" "$wine_prefix" "$bitmaps"' EXIT
-Xvfb :99 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do xdpyinfo -display :99 >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY=:99 openbox >/dev/null 2>&1 &
-(
-    export DISPLAY=:99 WINEPREFIX=$wine_prefix WINEDEBUG=-all WINEARCH=win64
-    wineboot --init </dev/null >/dev/null 2>&1
-    /usr/lib/wine/wine64 build/windows/tools/screenshot_tour_win32.exe "$(winepath -w "$bitmaps")" \
-        >/dev/null 2>&1
-    wineserver -k >/dev/null 2>&1 || true
-)
-kill $xvfb 2>/dev/null || true
+trap 'rm -rf "$scaled" "$bitmaps"' EXIT
+# wine_tour SCREEN DPI [--scrolled]
+wine_tour() {
+    local prefix
+    prefix=$(mktemp -d)
+    (
+        export WINEPREFIX=$prefix WINEDEBUG=-all WINEARCH=win64
+        export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+        wineboot --init </dev/null >/dev/null 2>&1
+        wineserver -k >/dev/null 2>&1 || true
+        tests/ui/win32/in-session.sh --screen "$1" --dpi "$2" /usr/lib/wine/wine64 \
+            build/windows/tools/screenshot_tour_win32.exe "$(winepath -w "$bitmaps")" "${@:3}" \
+            >/dev/null 2>&1
+        wineserver -k >/dev/null 2>&1 || true
+    )
+    rm -rf "$prefix"
+}
+wine_tour 1280x1024 96
+wine_tour 1366x768 120 --scrolled
+mv "$bitmaps/windows-scrolled-question-1.bmp" "$bitmaps/windows-1366x768-120dpi-question-1.bmp"
 for bitmap in "$bitmaps"/windows-*.bmp; do
     picture="$out/$(basename "${bitmap%.bmp}").png"
     convert "$bitmap" "$picture"

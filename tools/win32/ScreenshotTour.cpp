@@ -107,18 +107,47 @@ void click(WindowKind kind, design::ControlRole role, std::size_t choice = 0)
     pumpFor(50);
 }
 
+// On a screen smaller than question 1's design: the question answered, scrolled down to its
+// buttons with its own scroll bar.
+void scrolledTour(design::AppShell &shell)
+{
+    using design::ControlRole;
+    shell.showWindow(WindowKind::Question1);
+    pumpFor(700);
+    for (std::size_t choice : solvingPicks(question(1)))
+        click(WindowKind::Question1, ControlRole::Answer, choice);
+    auto *window = static_cast<Win32Window *>(shell.window(WindowKind::Question1));
+    ::SendMessageA(window->hwnd(), WM_VSCROLL, SB_BOTTOM, 0);
+    pumpFor(500);
+    shoot("scrolled-question-1");
+    shell.endProgram();
+    pumpFor(100);
+}
+
 } // namespace
 
+// screenshot_tour_win32 FOLDER [--scrolled]
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
 {
-    if (commandLine && *commandLine)
-        outputFolder = commandLine;
+    std::string arguments = commandLine ? commandLine : "";
+    const std::string scrolledFlag = " --scrolled";
+    const bool scrolled = arguments.size() > scrolledFlag.size() &&
+                          arguments.compare(arguments.size() - scrolledFlag.size(),
+                                            scrolledFlag.size(), scrolledFlag) == 0;
+    if (scrolled)
+        arguments.resize(arguments.size() - scrolledFlag.size());
+    if (!arguments.empty())
+        outputFolder = arguments;
     Win32Face face;
     design::AppShell shell(face);
     tourFace = &face;
     tourShell = &shell;
     ::SetTimer(nullptr, 0, 100, &answerBox);
     using design::ControlRole;
+    if (scrolled) {
+        scrolledTour(shell);
+        return 0;
+    }
 
     shell.run();
     pumpFor(700);
