@@ -16,7 +16,6 @@ template <class Function> Function user32(const char *name)
 
 using GetDpiForWindowFunction = UINT(WINAPI *)(HWND);
 using AdjustWindowRectExForDpiFunction = BOOL(WINAPI *)(RECT *, DWORD, BOOL, DWORD, UINT);
-using GetSystemMetricsForDpiFunction = int(WINAPI *)(int, UINT);
 
 } // namespace
 
@@ -44,15 +43,6 @@ void adjustWindowRect(RECT &rect, DWORD style, bool menu, DWORD extendedStyle, i
         user32<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");
     if (!adjustForDpi || !adjustForDpi(&rect, style, menu, extendedStyle, UINT(dpi)))
         ::AdjustWindowRectEx(&rect, style, menu, extendedStyle);
-}
-
-int systemMetric(int index, int dpi)
-{
-    static const auto metricForDpi =
-        user32<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
-    if (metricForDpi)
-        return metricForDpi(index, UINT(dpi));
-    return ::MulDiv(::GetSystemMetrics(index), dpi, ofSystem());
 }
 
 } // namespace trivell::win32::dpi

@@ -15,7 +15,5 @@ int ofSystem();
 int ofWindow(HWND window);
 // The frame rectangle around a client rectangle, with the frame's sizes at `dpi`.
 void adjustWindowRect(RECT &rect, DWORD style, bool menu, DWORD extendedStyle, int dpi);
-// A system metric (SM_CXVSCROLL, ...) at `dpi`.
-int systemMetric(int index, int dpi);
 
 } // namespace trivell::win32::dpi

@@ -1,6 +1,7 @@
 #include "ui/win32/Win32Face.h"
 
 #include "ui/design/AppTexts.h"
+#include "ui/win32/Dpi.h"
 #include "ui/win32/Win32Window.h"
 
 #include <stdexcept>
@@ -9,14 +10,6 @@ namespace trivell::win32 {
 namespace {
 
 constexpr UINT idleMessage = WM_APP + 1;
-
-int screenDpi()
-{
-    HDC screen = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : design::standardDpi;
-}
 
 // Every window of the program on this thread that can take input now.
 std::vector<HWND> enabledWindows()
@@ -35,7 +28,7 @@ std::vector<HWND> enabledWindows()
 
 } // namespace
 
-Win32Face::Win32Face() : m_dpi(screenDpi())
+Win32Face::Win32Face() : m_dpi(dpi::ofSystem())
 {
     static const bool registered = [] {
         WNDCLASSA c{};

@@ -122,6 +122,14 @@ Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvent
     m_scroller.attach(hwnd());
     m_scroller.setContent({width, height}, lineHeight(dpi));
     m_scroller.update();
+    // Opened on a monitor of another density than the system's: laid out at that one.
+    if (const int own = dpi::ofWindow(hwnd()); own != m_dpi) {
+        RECT frameRect;
+        ::GetWindowRect(hwnd(), &frameRect);
+        frameRect.right = frameRect.left + ::MulDiv(frameRect.right - frameRect.left, own, m_dpi);
+        frameRect.bottom = frameRect.top + ::MulDiv(frameRect.bottom - frameRect.top, own, m_dpi);
+        dpiChanged(own, frameRect);
+    }
 }
 
 Win32Window::~Win32Window()

@@ -5,6 +5,7 @@
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
 #include "ui/design/AppTexts.h"
+#include "ui/win32/Dpi.h"
 #include "ui/win32/Win32Controls.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,7 @@ using testing::textOf;
 
 int screenDpi()
 {
-    HDC screen = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    return dpi;
+    return dpi::ofSystem();
 }
 
 void solve(Program &program, WindowKind kind)
