@@ -14,7 +14,8 @@ inline void reportPeakMemory()
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
     ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
-    std::printf("peak_working_set_kib %zu\n", size_t(counters.PeakWorkingSetSize / 1024));
+    std::printf("peak_working_set_kib %llu\n",
+                static_cast<unsigned long long>(counters.PeakWorkingSetSize / 1024));
     std::fflush(stdout);
 }
 

@@ -140,7 +140,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
         outputFolder = arguments;
     Win32Face face;
     design::AppShell shell(face);
+    // cppcheck-suppress danglingLifetime ; used only while WinMain runs
     tourFace = &face;
+    // cppcheck-suppress danglingLifetime ; used only while WinMain runs
     tourShell = &shell;
     ::SetTimer(nullptr, 0, 100, &answerBox);
     using design::ControlRole;

@@ -18,6 +18,7 @@ template <class Window> class WindowTable {
 public:
     static constexpr std::size_t kindCount = std::size_t(WindowKind::About) + 1;
 
+    // cppcheck-suppress CastIntegerToAddressAtReturn ; it reads the array of pointers as integers
     Window *find(WindowKind kind) const { return m_open[std::size_t(kind)]; }
     bool isOpen(const Window *window) const
     {
@@ -52,7 +53,7 @@ public:
     {
         for (std::size_t kind = 0; kind < kindCount; ++kind)
             if (m_open[kind] && WindowKind(kind) != WindowKind::About)
-                return m_open[kind];
+                return m_open[kind]; // cppcheck-suppress CastIntegerToAddressAtReturn
         return find(WindowKind::About);
     }
 

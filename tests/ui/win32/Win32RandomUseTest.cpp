@@ -176,6 +176,7 @@ public:
         if (about > 1)
             return std::to_string(about) + " About windows";
         for (int k = 0; k <= int(WindowKind::About); ++k) {
+            // cppcheck-suppress AssignmentIntegerToAddress ; it reads the cast as an integer
             const Win32Window *window = m_program->window(WindowKind(k));
             if (!window)
                 continue;

@@ -16,6 +16,8 @@ namespace trivell::win32::testing {
 struct Program {
     Program();
     ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
 
     // Handles every message waiting, as the program's loop does.
     void pump();
