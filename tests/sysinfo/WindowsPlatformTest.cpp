@@ -145,8 +145,9 @@ protected:
     // The probe leaves "<program>.ran" holding its command line; wait for it a little.
     static std::optional<std::string> waitForRun(const std::string &program)
     {
+        // A Wine program can take many seconds to start on a busy machine.
         const fs::path mark = file(program + ".ran");
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 1200; ++i) {
             std::ifstream in(mark);
             if (in) {
                 std::stringstream text;

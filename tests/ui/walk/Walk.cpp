@@ -326,7 +326,8 @@ void Walk::expectSecondKey(const Action &action, const Expectation &before)
         for (WindowKind kind : e.open)
             if (!landing || *landing == WindowKind::About)
                 landing = kind;
-    const std::string &caption = design::layoutOf(action.window).find(action.second)->text;
+    const design::WindowLayout typedOn = design::layoutOf(action.window);
+    const std::string &caption = typedOn.find(action.second)->text;
     const char letter = char(std::tolower(caption[caption.find('&') + 1]));
     for (const design::ControlLayout &control : design::layoutOf(*landing).controls) {
         const std::size_t amp = control.text.find('&');

@@ -20,7 +20,7 @@ using testing::Program;
 using walk::Action;
 using walk::Input;
 
-constexpr int defaultSteps = 250;
+constexpr int defaultSteps = 600;
 
 bool isProgramWindow(HWND hwnd)
 {
@@ -191,9 +191,21 @@ public:
                 if (bool(::IsWindowEnabled(window->answer(c))) != attempt->isAvailable(c))
                     return "an answer button's state differs from its choice";
         }
+        // The window manager hands the X focus on in its own time (after a box, say), and Wine
+        // follows it: the keyboard must come to rest in a window of the program.
+        const auto inProgram = [] {
+            HWND focus = ::GetFocus();
+            return focus && isProgramWindow(::GetAncestor(focus, GA_ROOT));
+        };
+        for (int wait = 0; wait < 100 && !inProgram(); ++wait) {
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+            m_program->pump();
+        }
         HWND focus = ::GetFocus();
-        if (!focus || !isProgramWindow(::GetAncestor(focus, GA_ROOT)))
-            return "the keyboard is in no window of the program";
+        if (!inProgram())
+            return "the keyboard is in no window of the program (focus " + testing::textOf(focus) +
+                   ", active " + testing::textOf(::GetActiveWindow()) + ", foreground " +
+                   testing::textOf(::GetForegroundWindow()) + ")";
         return {};
     }
 
@@ -259,7 +271,7 @@ TEST_P(Win32Walk, EveryInvariantHoldsAfterEveryAction)
         FAIL() << walk.report(fault);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Win32Walk, ::testing::ValuesIn(walk::walkSeeds({1, 2})));
+INSTANTIATE_TEST_SUITE_P(Seeds, Win32Walk, ::testing::ValuesIn(walk::walkSeeds({1, 2, 3, 4})));
 
 } // namespace
 } // namespace trivell::win32

@@ -16,7 +16,8 @@ done
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/trivell-session.XXXXXX")
 mkdir -p "$prefix/dosdevices"
-cp "$WINEPREFIX"/*.reg "$prefix/"
+# With the prefix's time stamp too: without it Wine would set the copy up again, into drive C.
+cp "$WINEPREFIX"/*.reg "$WINEPREFIX/.update-timestamp" "$prefix/"
 ln -s "$WINEPREFIX/drive_c" "$prefix/drive_c"
 ln -s ../drive_c "$prefix/dosdevices/c:"
 ln -s / "$prefix/dosdevices/z:"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows test program on each screen of the table below, as laptops, netbooks and
 # desktops have them: Xvfb's screen size at Wine's dots per inch, each in a Wine session of its
-# own (in-session.sh), side by side:  on-screens.sh PROGRAM [ARGUMENTS...]
+# own (in-session.sh), several side by side:  on-screens.sh PROGRAM [ARGUMENTS...]
 set -uo pipefail
 here=$(dirname "$0")
 table=(
@@ -11,7 +11,9 @@ table=(
 )
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
+# Six sessions at a time: the machine has others to run beside them.
 for row in "${table[@]}"; do
+    while [[ $(jobs -rp | wc -l) -ge 6 ]]; do wait -n; done
     ("$here/in-session.sh" --screen "${row%@*}" --dpi "${row#*@}" /usr/lib/wine/wine64 "$@" \
         >"$logs/$row" 2>&1; echo $? >"$logs/$row.status") &
 done
