@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace trivell::win32 {
 namespace {
 
@@ -113,6 +115,14 @@ TEST(Screens, EveryControlCanBeReachedByTheScrollBars)
         for (const BuiltControl &control : window.controls())
             EXPECT_TRUE(scrollTo(program, window, control.hwnd))
                 << control.design->name << " cannot be scrolled into sight";
+        // What a person sees, for the record.
+        const bool vertical = hasStyle(window.hwnd(), WS_VSCROLL);
+        const bool horizontal = hasStyle(window.hwnd(), WS_HSCROLL);
+        std::printf("%s on %s: %s\n", window.layout().name.c_str(), screenName().c_str(),
+                    vertical && horizontal ? "scrolls both ways"
+                    : vertical             ? "scrolls up and down"
+                    : horizontal           ? "scrolls sideways"
+                                           : "shown whole");
     }
 }
 
