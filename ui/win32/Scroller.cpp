@@ -24,24 +24,19 @@ void Scroller::update()
     if (m_updating || !m_window)
         return;
     m_updating = true;
+    // A bar whose page holds the whole content is hidden.
+    const auto setBar = [this](int bar, LONG content, LONG page) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE;
+        info.nMax = int(content) - 1;
+        info.nPage = UINT(std::max(0L, page));
+        ::SetScrollInfo(m_window, bar, &info, TRUE);
+    };
     SIZE client = clientSize();
     for (int round = 0; round < 3; ++round) {
-        SCROLLINFO vertical{sizeof vertical,
-                            SIF_RANGE | SIF_PAGE,
-                            0,
-                            int(m_content.cy) - 1,
-                            UINT(std::max(0L, client.cy)),
-                            0,
-                            0};
-        ::SetScrollInfo(m_window, SB_VERT, &vertical, TRUE);
-        SCROLLINFO horizontal{sizeof horizontal,
-                              SIF_RANGE | SIF_PAGE,
-                              0,
-                              int(m_content.cx) - 1,
-                              UINT(std::max(0L, client.cx)),
-                              0,
-                              0};
-        ::SetScrollInfo(m_window, SB_HORZ, &horizontal, TRUE);
+        setBar(SB_VERT, m_content.cy, client.cy);
+        setBar(SB_HORZ, m_content.cx, client.cx);
         const SIZE now = clientSize();
         const bool settled = now.cx == client.cx && now.cy == client.cy;
         client = now;

@@ -3,6 +3,7 @@
 #include "ui/design/Placement.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Resources.h"
+#include "ui/win32/Win32Menu.h"
 
 #include <stdexcept>
 #include <string>
@@ -93,8 +94,8 @@ Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvent
         const int top = design::twipsToPixels(design::aboutScreenTop, dpi);
         r = {left, top, left + width, top + height};
     }
-    OwnedMenu menu = buildMenu();
-    dpi::adjustWindowRect(r, frame.style, bool(menu), frame.extended, dpi);
+    BuiltMenu menu = buildMenu(m_layout.menus, firstMenuId);
+    dpi::adjustWindowRect(r, frame.style, bool(menu.bar), frame.extended, dpi);
     if (m_layout.frame == design::Frame::FixedDialog) {
         // Where the screen is too small for the place, the window moves in; where it is too
         // small for the window, the client scrolls.
@@ -106,11 +107,13 @@ Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvent
     // is bound to this object from its first message on (WM_NCCREATE).
     if (!::CreateWindowExA(frame.extended, windowClass, m_layout.caption.c_str(), frame.style,
                            r.left, r.top, r.right - r.left, r.bottom - r.top,
-                           m_layout.taskbarEntry ? nullptr : owner, menu.get(),
+                           m_layout.taskbarEntry ? nullptr : owner, menu.bar.get(),
                            ::GetModuleHandleA(nullptr), this))
         throw std::runtime_error("CreateWindowEx failed with error " +
                                  std::to_string(::GetLastError()));
-    menu.release(); // the window destroys its menu
+    menu.bar.release(); // the window destroys its menu
+    m_accelerators = std::move(menu.shortcuts);
+    m_menuRoles = std::move(menu.roles);
 
     m_controls = buildControls(hwnd(), m_layout, dpi, m_fonts, firstControlId);
     for (const BuiltControl &control : m_controls)
@@ -118,7 +121,6 @@ Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvent
             m_lineBrushes.emplace(
                 control.hwnd, OwnedBrush(::CreateSolidBrush(colorRef(*control.design->colour))));
     loadPictures();
-    buildAccelerators();
     m_scroller.attach(hwnd());
     m_scroller.setContent({width, height}, lineHeight(dpi));
     m_scroller.update();
@@ -156,40 +158,6 @@ HBRUSH Win32Window::backgroundBrush() const
 {
     // The system's own brush: it follows a change of colours, and is never deleted.
     return ::GetSysColorBrush(colourIndex(m_layout.background));
-}
-
-OwnedMenu Win32Window::buildMenu()
-{
-    if (m_layout.menus.empty())
-        return {};
-    OwnedMenu bar(::CreateMenu());
-    int id = firstMenuId;
-    for (const design::Menu &menu : m_layout.menus) {
-        OwnedMenu popup(::CreatePopupMenu());
-        for (const design::MenuItem &item : menu.items) {
-            const std::string text = std::string(item.text) + (item.deleteKey ? "\tDel" : "");
-            ::AppendMenuA(popup.get(), MF_STRING, UINT_PTR(id++), text.c_str());
-            m_menuRoles.push_back(item.role);
-        }
-        if (::AppendMenuA(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.get()), menu.text))
-            popup.release(); // the bar destroys its menus
-    }
-    return bar;
-}
-
-void Win32Window::buildAccelerators()
-{
-    std::vector<ACCEL> keys;
-    int id = firstMenuId;
-    for (const design::Menu &menu : m_layout.menus)
-        for (const design::MenuItem &item : menu.items) {
-            if (item.deleteKey)
-                keys.push_back({FVIRTKEY, VK_DELETE, WORD(id)});
-            ++id;
-        }
-    if (!keys.empty())
-        m_accelerators =
-            OwnedAccelerators(::CreateAcceleratorTableA(keys.data(), int(keys.size())));
 }
 
 void Win32Window::loadPictures()

@@ -59,8 +59,6 @@ private:
     const BuiltControl *controlByHwnd(HWND hwnd) const;
     LRESULT colourStatic(HDC dc, HWND control);
     void drawLogo(const DRAWITEMSTRUCT &item);
-    OwnedMenu buildMenu();
-    void buildAccelerators();
     void loadPictures();
     // Every control at its design place and font at the window's dpi, the content unscrolled.
     void layOutControls();
