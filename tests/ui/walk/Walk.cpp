@@ -56,6 +56,8 @@ std::string Action::describe() const
         return on + "Space";
     case Input::Enter:
         return on + "Enter";
+    case Input::KeypadEnter:
+        return on + "the number pad's Enter";
     case Input::Esc:
         return on + "Esc";
     case Input::Tab:
@@ -108,7 +110,7 @@ void Walk::restart()
 {
     if (!m_log.empty())
         m_log.push_back("-- fresh program");
-    m_driver.restart();
+    m_driver.restart({});
     m_expected = {};
 }
 
@@ -226,11 +228,12 @@ void Walk::expect(const Action &action)
         break;
     }
     case Input::Space:
-    case Input::Enter: {
+    case Input::Enter:
+    case Input::KeypadEnter: {
         const std::optional<Focus> focus = m_driver.focusIn(action.window);
         if (focus && pressable(focus->role))
             expectUse(action.window, focus->role);
-        else if (action.input == Input::Enter && action.window == WindowKind::About)
+        else if (action.input != Input::Space && action.window == WindowKind::About)
             expectUse(action.window, ControlRole::Ok); // the default button
         break;
     }
@@ -361,8 +364,8 @@ std::string Walk::check() const
     if (m_driver.ended() != m_expected.ended)
         return std::string("program ended: ") + (m_driver.ended() ? "yes" : "no") +
                ", expected the opposite";
-    if (m_driver.messagesShown() != m_expected.messages)
-        return std::to_string(m_driver.messagesShown()) + " message boxes, expected " +
+    if (m_driver.messages().size() != m_expected.messages)
+        return std::to_string(m_driver.messages().size()) + " message boxes, expected " +
                std::to_string(m_expected.messages);
     for (int k = 0; k <= int(WindowKind::About); ++k) {
         const bool open = m_driver.shell().window(WindowKind(k)) != nullptr;

@@ -27,6 +27,7 @@ enum class Input {
     TwoAccessKeys, // that, and another access key of the window right behind it
     Space,         // on the focused control
     Enter,         // on the focused control
+    KeypadEnter,   // the number pad's Enter, on the focused control
     Esc,           // on the focused control
     Tab,           // to the next control
     Delete,        // the menu's shortcut
@@ -68,8 +69,8 @@ class Driver {
 public:
     virtual ~Driver() = default;
 
-    // A fresh program on its start page.
-    virtual void restart() = 0;
+    // A fresh program: on its start page, or with these windows shown in this order.
+    virtual void restart(const std::vector<WindowKind> &opened) = 0;
     virtual const design::AppShell &shell() const = 0;
     // Carries the action out, and waits until everything it set off has landed. While a box
     // it raised is up, `whileBoxIsUp` runs once, inside the box.
@@ -82,7 +83,10 @@ public:
     // Where the second of two quick access keys lands when the first has closed its window:
     // in the window that has the keyboard by then (true), or in the closed window (false).
     virtual bool keysFollowTheFocus() const = 0;
-    virtual std::size_t messagesShown() const = 0; // since the last restart
+    // The texts of the message boxes shown since the last restart, in order.
+    virtual std::vector<std::string> messages() const = 0;
+    // The rows the question window's list shows.
+    virtual std::vector<std::string> rows(WindowKind question) const = 0;
     virtual bool ended() const = 0;
     // What the face shows and the shell does not know: its windows mirror their attempts,
     // they are visible, one About window at most, the keyboard is in a window of the program.

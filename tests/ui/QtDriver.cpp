@@ -1,0 +1,266 @@
+#include "QtDriver.h"
+
+#include "FakePlatform.h"
+
+#include "core/Catalogue.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QWindow>
+
+#include <algorithm>
+#include <map>
+
+namespace trivell::ui::testing {
+namespace {
+
+using walk::Action;
+using walk::Input;
+
+// The design's control of that role (and choice) on the window.
+const design::ControlLayout *designOf(WindowKind kind, design::ControlRole role, std::size_t choice)
+{
+    static const std::map<WindowKind, design::WindowLayout> layouts = [] {
+        std::map<WindowKind, design::WindowLayout> all;
+        for (int k = 0; k <= int(WindowKind::About); ++k)
+            all.emplace(WindowKind(k), design::layoutOf(WindowKind(k)));
+        return all;
+    }();
+    for (const design::ControlLayout &control : layouts.at(kind).controls)
+        if (control.role == role &&
+            (role != design::ControlRole::Answer || control.choice == choice))
+            return &control;
+    return nullptr;
+}
+
+// The key after the "&" of the control's caption.
+Qt::Key accessKeyOf(WindowKind kind, design::ControlRole role)
+{
+    const std::string &text = designOf(kind, role, 0)->text;
+    const char letter = char(std::toupper(text[text.find('&') + 1]));
+    return letter == '?' ? Qt::Key_Question : Qt::Key(Qt::Key_A + (letter - 'A'));
+}
+
+void activate(QWidget *window)
+{
+    if (!window->windowHandle()->isActive())
+        window->activateWindow();
+    if (!waitForActive(window))
+        qWarning("window not active");
+}
+
+// The button an access key clicks on this window, if any.
+QAbstractButton *accessKeyButton(QWidget *window, Qt::Key key)
+{
+    const QString mnemonic = "&" + QKeySequence(key).toString();
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (button->text().contains(mnemonic, Qt::CaseInsensitive))
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+void PendingClicks::waitForAll()
+{
+    const auto landed = [this] {
+        return std::all_of(m_clicks.begin(), m_clicks.end(), [](const Click &c) {
+            // A closed window's button will never be clicked.
+            return !c.button || !c.button->isVisible() || c.landed->count() > 0;
+        });
+    };
+    if (!processUntil(landed))
+        qWarning("a click never landed");
+    m_clicks.clear();
+}
+
+QtDriver::QtDriver()
+{
+    // A box stays up until the late command, if any, has had its chance to run, and until
+    // every click already on its way has landed inside it.
+    m_boxes.whileShown = [this](const QString &) {
+        if (m_whileBoxIsUp)
+            m_whileBoxIsUp();
+        m_pending.waitForAll();
+    };
+}
+
+void QtDriver::restart(const std::vector<WindowKind> &opened)
+{
+    m_program.reset();
+    settle();
+    m_program = std::make_unique<QtProgram>(std::make_unique<sysinfo::testing::FakePlatform>());
+    QObject::connect(&m_program->face, &QtFace::ended, [this] { m_ended = true; });
+    m_ended = false;
+    m_boxesAtStart = m_boxes.shown.size();
+    if (opened.empty())
+        m_program->run();
+    for (WindowKind kind : opened)
+        m_program->showWindow(kind);
+    if (!opened.empty() && !waitForActive(m_program->window(opened.back())))
+        qWarning("window not active");
+}
+
+void QtDriver::perform(const Action &action, const std::function<void()> &whileBoxIsUp)
+{
+    m_whileBoxIsUp = whileBoxIsUp;
+    QWidget *window = m_program->window(action.window);
+    switch (action.input) {
+    case Input::Click:
+        QTest::mouseClick(button(action.window, action.role, action.choice), Qt::LeftButton);
+        break;
+    case Input::AccessKey:
+        keys(window, accessKeyOf(action.window, action.role), Qt::AltModifier);
+        break;
+    case Input::TwoAccessKeys:
+        keys(window, accessKeyOf(action.window, action.role), Qt::AltModifier,
+             accessKeyOf(action.window, action.second));
+        break;
+    case Input::Space:
+    case Input::Enter:
+    case Input::KeypadEnter:
+    case Input::Esc:
+    case Input::Tab: {
+        const std::map<Input, Qt::Key> keyOf = {{Input::Space, Qt::Key_Space},
+                                                {Input::Enter, Qt::Key_Return},
+                                                {Input::KeypadEnter, Qt::Key_Enter},
+                                                {Input::Esc, Qt::Key_Escape},
+                                                {Input::Tab, Qt::Key_Tab}};
+        activate(window);
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window,
+                        keyOf.at(action.input));
+        break;
+    }
+    case Input::Delete:
+        keys(window, Qt::Key_Delete, Qt::NoModifier);
+        break;
+    case Input::Menu:
+        window
+            ->findChild<QAction *>(action.menu == design::MenuRole::FileExit ? "mnuexit"
+                                                                             : "mnuabout")
+            ->trigger();
+        break;
+    case Input::Close:
+        window->close();
+        break;
+    case Input::Solve:
+        for (std::size_t choice : solvingPicks(question(*questionNumber(action.window))))
+            QTest::mouseClick(button(action.window, design::ControlRole::Answer, choice),
+                              Qt::LeftButton);
+        break;
+    }
+    m_whileBoxIsUp = nullptr;
+    settle();
+}
+
+void QtDriver::performLate(const walk::LateCommand &command)
+{
+    QWidget *window = m_program->window(command.window);
+    QAbstractButton *late = button(command.window, command.role, command.choice);
+    switch (command.kind) {
+    case walk::LateCommand::Close:
+        window->close();
+        break;
+    case walk::LateCommand::Click:
+        m_pending.watch(late, &QAbstractButton::clicked);
+        late->animateClick();
+        break;
+    case walk::LateCommand::Press:
+        m_pending.watch(late, &QAbstractButton::clicked);
+        QAccessible::queryAccessibleInterface(late)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        break;
+    }
+}
+
+std::optional<walk::Focus> QtDriver::focusIn(WindowKind kind)
+{
+    QWidget *window = m_program->window(kind);
+    activate(window);
+    QWidget *focus = window->focusWidget();
+    if (!focus)
+        return std::nullopt;
+    for (const design::ControlLayout &control : design::layoutOf(kind).controls)
+        if (focus->objectName() == QString::fromStdString(control.name))
+            return walk::Focus{control.role, control.choice};
+    return std::nullopt;
+}
+
+std::vector<std::string> QtDriver::messages() const
+{
+    std::vector<std::string> texts;
+    for (std::size_t i = m_boxesAtStart; i < m_boxes.shown.size(); ++i)
+        texts.push_back(m_boxes.shown[i].text.toStdString());
+    return texts;
+}
+
+std::vector<std::string> QtDriver::rows(WindowKind question) const
+{
+    std::vector<std::string> all;
+    for (const QString &row : testing::rows(m_program->window(question)))
+        all.push_back(row.toStdString());
+    return all;
+}
+
+std::string QtDriver::checkFace() const
+{
+    std::map<QString, int> visible;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            ++visible[top->objectName()];
+    for (const auto &[name, count] : visible)
+        if (count > 1)
+            return std::to_string(count) + " windows named " + name.toStdString();
+    for (int k = 0; k <= int(WindowKind::About); ++k) {
+        QWidget *window = m_program->window(WindowKind(k));
+        if (!window)
+            continue;
+        if (!window->isVisible())
+            return window->objectName().toStdString() + " is open but not visible";
+        const OrderingQuestion *attempt = m_program->shell.attempt(k);
+        if (!questionNumber(WindowKind(k)) || !attempt)
+            continue;
+        QStringList expectedRows;
+        for (const std::string &row : attempt->answers())
+            expectedRows << QString::fromStdString(row);
+        if (testing::rows(window) != expectedRows)
+            return "the list does not show the attempt's rows";
+        std::vector<bool> available;
+        for (std::size_t c = 0; c < attempt->definition().choices.size(); ++c)
+            available.push_back(attempt->isAvailable(c));
+        if (enabledAnswers(window, *attempt) != available)
+            return "an answer button's state differs from its choice";
+    }
+    QWidget *focus = QApplication::focusWidget();
+    for (int k = 0; k <= int(WindowKind::About); ++k)
+        if (focus && focus->window() == m_program->window(WindowKind(k)))
+            return {};
+    return "the keyboard is in no window of the program";
+}
+
+QAbstractButton *QtDriver::button(WindowKind kind, design::ControlRole role,
+                                  std::size_t choice) const
+{
+    const design::ControlLayout *control = designOf(kind, role, choice);
+    return child<QAbstractButton>(m_program->window(kind), control->name.c_str());
+}
+
+// Sends an access key or shortcut to the window, and a second key right behind it when
+// given, as quick fingers do; then waits until the clicks they set off have landed.
+void QtDriver::keys(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                    std::optional<Qt::Key> then)
+{
+    activate(window);
+    QAbstractButton *first = accessKeyButton(window, key);
+    m_pending.watch(first, &QAbstractButton::released);
+    // The same key again while its click is on the way adds no second click.
+    if (QAbstractButton *second = then ? accessKeyButton(window, *then) : nullptr; second != first)
+        m_pending.watch(second, &QAbstractButton::clicked);
+    QPointer<QWidget> target = window;
+    QTest::keyClick(window, key, modifiers);
+    if (then && target)
+        QTest::keyClick(target, *then, modifiers);
+    m_pending.waitForAll();
+}
+
+} // namespace trivell::ui::testing

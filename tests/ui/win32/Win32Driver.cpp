@@ -1,0 +1,254 @@
+#include "Win32Driver.h"
+
+#include "core/Catalogue.h"
+#include "core/PickOrder.h"
+
+namespace trivell::win32::testing {
+namespace {
+
+using walk::Action;
+using walk::Input;
+
+bool isProgramWindow(HWND hwnd)
+{
+    return Win32Window::fromHwnd(hwnd) != nullptr;
+}
+
+// The program's top-level windows that can be seen, and the boxes.
+struct Visible {
+    std::vector<HWND> windows;
+    int boxes = 0;
+};
+
+Visible visibleWindows()
+{
+    Visible visible;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM data) -> BOOL {
+            auto &found = *reinterpret_cast<Visible *>(data);
+            if (!::IsWindowVisible(hwnd))
+                return TRUE;
+            char name[32] = {};
+            ::GetClassNameA(hwnd, name, sizeof name);
+            if (std::string(name) == "#32770")
+                ++found.boxes;
+            else if (isProgramWindow(hwnd))
+                found.windows.push_back(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&visible));
+    return visible;
+}
+
+void postClick(HWND button)
+{
+    RECT r;
+    ::GetClientRect(button, &r);
+    const LPARAM middle = MAKELPARAM((r.right - r.left) / 2, (r.bottom - r.top) / 2);
+    ::PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    ::PostMessageA(button, WM_LBUTTONUP, 0, middle);
+}
+
+int menuId(const Win32Window *window, design::MenuRole role)
+{
+    int id = Win32Window::firstMenuId;
+    for (const design::Menu &menu : window->layout().menus)
+        for (const design::MenuItem &item : menu.items) {
+            if (item.role == role)
+                return id;
+            ++id;
+        }
+    return 0;
+}
+
+} // namespace
+
+Win32Driver::Win32Driver()
+{
+    m_boxes.whileShown = [this](const MessageBoxes::Shown &shown) {
+        if (m_whileBoxIsUp)
+            m_whileBoxIsUp();
+        dispatchWhileUp(shown.box);
+    };
+}
+
+void Win32Driver::restart(const std::vector<WindowKind> &opened)
+{
+    m_program.reset();
+    m_program = std::make_unique<Program>();
+    m_boxesAtStart = m_boxes.shown.size();
+    if (opened.empty())
+        m_program->shell.run();
+    for (WindowKind kind : opened)
+        m_program->shell.showWindow(kind);
+    m_program->pump();
+}
+
+void Win32Driver::perform(const Action &action, const std::function<void()> &whileBoxIsUp)
+{
+    m_whileBoxIsUp = whileBoxIsUp;
+    Win32Window *window = m_program->window(action.window);
+    switch (action.input) {
+    case Input::Click:
+        click(action.role == design::ControlRole::Answer ? window->answer(action.choice)
+                                                         : window->control(action.role));
+        break;
+    case Input::AccessKey:
+        activate(window);
+        typeAccessKey(action.window, action.role);
+        break;
+    case Input::TwoAccessKeys:
+        activate(window);
+        typeAccessKey(action.window, action.role);
+        typeAccessKey(action.window, action.second);
+        break;
+    case Input::Space:
+    case Input::Enter:
+    case Input::KeypadEnter: // Windows tells the two Enter keys apart by a flag alone
+    case Input::Esc:
+    case Input::Tab: {
+        const WORD key = action.input == Input::Space ? VK_SPACE
+                         : action.input == Input::Esc ? VK_ESCAPE
+                         : action.input == Input::Tab ? VK_TAB
+                                                      : VK_RETURN;
+        activate(window);
+        typeKey(*m_program, key);
+        break;
+    }
+    case Input::Delete:
+        activate(window);
+        typeKey(*m_program, VK_DELETE);
+        break;
+    case Input::Menu:
+        ::PostMessageA(window->hwnd(), WM_COMMAND, WPARAM(menuId(window, action.menu)), 0);
+        break;
+    case Input::Close:
+        ::PostMessageA(window->hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        break;
+    case Input::Solve:
+        for (std::size_t choice : solvingPicks(question(*questionNumber(action.window))))
+            click(window->answer(choice));
+        break;
+    }
+    m_program->pump();
+    m_whileBoxIsUp = nullptr;
+}
+
+void Win32Driver::performLate(const walk::LateCommand &command)
+{
+    Win32Window *window = m_program->window(command.window);
+    HWND button = command.role == design::ControlRole::Answer ? window->answer(command.choice)
+                                                              : window->control(command.role);
+    switch (command.kind) {
+    case walk::LateCommand::Close:
+        ::PostMessageA(window->hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        break;
+    case walk::LateCommand::Click:
+        postClick(button);
+        break;
+    case walk::LateCommand::Press: // what an automation client's Invoke sends
+        ::PostMessageA(button, BM_CLICK, 0, 0);
+        break;
+    }
+}
+
+std::optional<walk::Focus> Win32Driver::focusIn(WindowKind kind)
+{
+    activate(m_program->window(kind));
+    HWND focus = ::GetFocus();
+    for (const BuiltControl &control : m_program->window(kind)->controls())
+        if (control.hwnd == focus)
+            return walk::Focus{control.design->role, control.design->choice};
+    return std::nullopt;
+}
+
+std::vector<std::string> Win32Driver::messages() const
+{
+    std::vector<std::string> texts;
+    for (std::size_t i = m_boxesAtStart; i < m_boxes.shown.size(); ++i)
+        texts.push_back(m_boxes.shown[i].text);
+    return texts;
+}
+
+std::vector<std::string> Win32Driver::rows(WindowKind question) const
+{
+    return m_program->rows(question);
+}
+
+std::string Win32Driver::checkFace() const
+{
+    const Visible visible = visibleWindows();
+    if (visible.boxes)
+        return "a message box is still up";
+    int about = 0;
+    for (HWND hwnd : visible.windows) {
+        about += textOf(hwnd) == "About Trivell";
+        bool open = false;
+        for (int k = 0; k <= int(WindowKind::About); ++k)
+            open = open || (m_program->window(WindowKind(k)) &&
+                            m_program->window(WindowKind(k))->hwnd() == hwnd);
+        if (!open)
+            return "a closed window is still visible: " + textOf(hwnd);
+    }
+    if (about > 1)
+        return std::to_string(about) + " About windows";
+    for (int k = 0; k <= int(WindowKind::About); ++k) {
+        // cppcheck-suppress AssignmentIntegerToAddress ; it reads the cast as an integer
+        const Win32Window *window = m_program->window(WindowKind(k));
+        if (!window)
+            continue;
+        if (!::IsWindowVisible(window->hwnd()))
+            return window->layout().name + " is open but not visible";
+        const OrderingQuestion *attempt = m_program->shell.attempt(k);
+        if (!attempt)
+            continue;
+        if (m_program->rows(WindowKind(k)) != attempt->answers())
+            return "the list does not show the attempt's rows";
+        for (std::size_t c = 0; c < attempt->definition().choices.size(); ++c)
+            if (bool(::IsWindowEnabled(window->answer(c))) != attempt->isAvailable(c))
+                return "an answer button's state differs from its choice";
+    }
+    // The window manager hands the X focus on in its own time (after a box, say), and Wine
+    // follows it: the keyboard must come to rest in a window of the program.
+    const auto inProgram = [] {
+        HWND focus = ::GetFocus();
+        return focus && isProgramWindow(::GetAncestor(focus, GA_ROOT));
+    };
+    for (int wait = 0; wait < 100 && !inProgram(); ++wait) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        m_program->pump();
+    }
+    HWND focus = ::GetFocus();
+    if (!inProgram())
+        return "the keyboard is in no window of the program (focus " + textOf(focus) + ", active " +
+               textOf(::GetActiveWindow()) + ", foreground " + textOf(::GetForegroundWindow()) +
+               ")";
+    return {};
+}
+
+// A user's click: the button goes down and up under the mouse. A disabled button takes
+// none.
+void Win32Driver::click(HWND button)
+{
+    if (::IsWindowEnabled(button) && ::IsWindowVisible(button))
+        postClick(button);
+}
+
+// As a click on the window's frame would: it is active, and its control keeps the focus.
+void Win32Driver::activate(Win32Window *window)
+{
+    if (::GetActiveWindow() != window->hwnd()) {
+        ::SetForegroundWindow(window->hwnd());
+        ::SetActiveWindow(window->hwnd());
+    }
+    m_program->pump();
+}
+
+void Win32Driver::typeAccessKey(WindowKind kind, design::ControlRole role)
+{
+    const std::string &text = m_program->window(kind)->layout().find(role)->text;
+    win32::testing::typeAccessKey(*m_program, text[text.find('&') + 1]);
+}
+
+} // namespace trivell::win32::testing
