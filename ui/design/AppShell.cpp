@@ -13,34 +13,22 @@
 namespace trivell::design {
 namespace {
 
-// The design as the window shows it once it is created: the About window computes its
-// caption, then its version, then its title, before it is first shown.
+// The design as the window shows it once it is created: the About window's caption, version
+// and title are computed before it is first shown.
 WindowLayout createdLayout(WindowKind kind)
 {
     WindowLayout layout = layoutOf(kind);
     if (kind != WindowKind::About)
         return layout;
     layout.caption = aboutCaption();
-    for (ControlLayout &control : layout.controls)
+    for (ControlLayout &control : layout.controls) {
         if (control.role == ControlRole::Version)
             control.text = aboutVersion();
-    for (ControlLayout &control : layout.controls)
-        if (control.role == ControlRole::Title)
+        else if (control.role == ControlRole::Title)
             control.text = applicationTitle();
+    }
     return layout;
 }
-
-// Holds a flag up for as long as it lives, whatever way the scope is left.
-class RaisedFlag {
-public:
-    explicit RaisedFlag(std::function<void(bool)> set) : m_set(std::move(set)) { m_set(true); }
-    ~RaisedFlag() { m_set(false); }
-    RaisedFlag(const RaisedFlag &) = delete;
-    RaisedFlag &operator=(const RaisedFlag &) = delete;
-
-private:
-    std::function<void(bool)> m_set;
-};
 
 } // namespace
 
@@ -143,10 +131,8 @@ void AppShell::showMessage(const std::string &text)
     OpenWindow *owner = m_table.commandSource();
     if (!owner)
         owner = activeWindow();
-    {
-        const RaisedFlag shown([this](bool up) { m_table.setMessageShown(up); });
-        m_face.presentMessage(owner ? owner->window.get() : nullptr, text);
-    }
+    m_table.showingMessage(
+        [&] { m_face.presentMessage(owner ? owner->window.get() : nullptr, text); });
     // Without a window manager nothing hands the keyboard back; the owner takes it itself.
     if (owner && m_table.isOpen(owner))
         owner->window->activate();

@@ -80,19 +80,32 @@ public:
     {
         if (!admits(source))
             return;
-        m_running = source;
-        struct Reset {
-            Window *&running;
-            ~Reset() { running = nullptr; } // also when the command throws
-        } reset{m_running};
+        const Holding running(m_running, source);
         command();
     }
 
-    // While a message box is up.
-    void setMessageShown(bool shown) { m_messageShown = shown; }
+    // Presents a message box with `present`, which returns once the box is gone.
+    template <class Present> void showingMessage(Present present)
+    {
+        const Holding shown(m_messageShown, true);
+        present();
+    }
     bool messageShown() const { return m_messageShown; }
 
 private:
+    // Gives a state its value for as long as it lives, and its empty value back after, also
+    // when what runs meanwhile throws.
+    template <class State> class Holding {
+    public:
+        Holding(State &state, State value) : m_state(state) { m_state = value; }
+        ~Holding() { m_state = State{}; }
+        Holding(const Holding &) = delete;
+        Holding &operator=(const Holding &) = delete;
+
+    private:
+        State &m_state;
+    };
+
     std::array<Window *, kindCount> m_open{};
     Window *m_running = nullptr;
     bool m_messageShown = false;

@@ -87,9 +87,7 @@ TEST(WindowTable, NoCommandRunsWhileABoxIsUpOrFromAClosedWindow)
     std::vector<std::string> ran;
     table.run(&q1, [&] {
         EXPECT_EQ(table.commandSource(), &q1);
-        table.setMessageShown(true);
-        table.run(&q1, [&] { ran.push_back("during the box"); });
-        table.setMessageShown(false);
+        table.showingMessage([&] { table.run(&q1, [&] { ran.push_back("during the box"); }); });
         table.run(&q1, [&] { ran.push_back("inside another command"); });
         ran.push_back("first");
     });
