@@ -40,19 +40,14 @@ QtFace::QtFace(QObject *parent) : QObject(parent)
 std::unique_ptr<design::FaceWindow> QtFace::createWindow(const design::WindowLayout &layout,
                                                          design::WindowEvents &events)
 {
-    switch (layout.kind) {
-    case WindowKind::Start:
-        return std::make_unique<QtWindow>(std::make_unique<StartWindow>(layout, events), layout,
-                                          nullptr);
-    case WindowKind::About:
-        return std::make_unique<QtWindow>(std::make_unique<AboutWindow>(layout, events), layout,
-                                          nullptr);
-    default: {
-        auto question = std::make_unique<QuestionWindow>(layout, events);
-        QuestionWindow *mirror = question.get();
-        return std::make_unique<QtWindow>(std::move(question), layout, mirror);
-    }
-    }
+    std::unique_ptr<QWidget> widget;
+    if (layout.kind == WindowKind::Start)
+        widget = std::make_unique<StartWindow>(layout, events);
+    else if (layout.kind == WindowKind::About)
+        widget = std::make_unique<AboutWindow>(layout, events);
+    else
+        widget = std::make_unique<QuestionWindow>(layout, events);
+    return std::make_unique<QtWindow>(std::move(widget), layout);
 }
 
 void QtFace::presentMessage(design::FaceWindow *owner, const std::string &text)

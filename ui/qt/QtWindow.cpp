@@ -4,9 +4,8 @@
 
 namespace trivell::ui {
 
-QtWindow::QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout,
-                   QuestionWindow *question)
-    : m_widget(std::move(widget)), m_maximized(layout.maximized), m_question(question)
+QtWindow::QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout)
+    : m_widget(std::move(widget)), m_maximized(layout.maximized)
 {
 }
 
@@ -51,8 +50,8 @@ bool QtWindow::isActive() const
 
 void QtWindow::mirror(const design::Mirror &change)
 {
-    if (m_question)
-        m_question->mirror(change);
+    if (auto *question = qobject_cast<QuestionWindow *>(m_widget.get()))
+        question->mirror(change);
 }
 
 QWidget *widgetOf(const design::FaceWindow *window)

@@ -2,21 +2,17 @@
 
 #include "ui/design/Face.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
 namespace trivell::ui {
 
-class QuestionWindow;
-
 // One of the program's windows as the shell sees it: the Qt widget, shown, raised and hidden
 // the Qt way.
 class QtWindow final : public design::FaceWindow {
 public:
-    QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout,
-             QuestionWindow *question);
+    QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout);
     ~QtWindow() override;
 
     QWidget *widget() const { return m_widget.get(); }
@@ -31,7 +27,6 @@ public:
 private:
     std::unique_ptr<QWidget> m_widget;
     bool m_maximized;
-    QuestionWindow *m_question; // the same widget, when it is a question
 };
 
 // The widget of a window the shell holds, or null.
