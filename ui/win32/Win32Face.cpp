@@ -28,7 +28,7 @@ std::vector<HWND> enabledWindows()
 
 } // namespace
 
-Win32Face::Win32Face() : m_dpi(dpi::ofSystem())
+Win32Face::Win32Face()
 {
     static const bool registered = [] {
         WNDCLASSA c{};
@@ -44,9 +44,6 @@ Win32Face::Win32Face() : m_dpi(dpi::ofSystem())
     if (!m_owner)
         throw std::runtime_error("cannot create the program's owner window");
     ::SetWindowLongPtrA(m_owner.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    m_presenter = [](HWND owner, const std::string &text) {
-        ::MessageBoxA(owner, text.c_str(), design::applicationTitle().c_str(), MB_OK);
-    };
 }
 
 Win32Face::~Win32Face()
@@ -57,7 +54,7 @@ Win32Face::~Win32Face()
 std::unique_ptr<design::FaceWindow> Win32Face::createWindow(const design::WindowLayout &layout,
                                                             design::WindowEvents &events)
 {
-    return std::make_unique<Win32Window>(layout, events, m_owner.get(), m_dpi);
+    return std::make_unique<Win32Window>(layout, events, m_owner.get(), dpi::ofSystem());
 }
 
 void Win32Face::presentMessage(design::FaceWindow *owner, const std::string &text)
@@ -78,7 +75,7 @@ void Win32Face::presentMessage(design::FaceWindow *owner, const std::string &tex
             disabled.windows.push_back(hwnd);
         }
     }
-    m_presenter(ownerHwnd, text);
+    ::MessageBoxA(ownerHwnd, text.c_str(), design::applicationTitle().c_str(), MB_OK);
 }
 
 void Win32Face::callWhenIdle(std::function<void()> task)

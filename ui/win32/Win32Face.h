@@ -18,9 +18,6 @@ namespace trivell::win32 {
 // that way.
 class Win32Face : public design::Face {
 public:
-    // How a message reaches the user: MessageBoxA, owned by `owner`, unless a test says otherwise.
-    using Presenter = std::function<void(HWND owner, const std::string &text)>;
-
     Win32Face();
     ~Win32Face() override;
     Win32Face(const Win32Face &) = delete;
@@ -38,17 +35,12 @@ public:
     // Enter, Esc, access keys), then dispatch. Tests drive the program through it.
     void process(MSG &message);
 
-    void setPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
-    int dpi() const { return m_dpi; }
-
 private:
     static LRESULT CALLBACK ownerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void runIdleTasks();
 
-    int m_dpi;
     OwnedWindow m_owner; // hidden; owns the windows that have no taskbar entry, runs idle tasks
     std::vector<std::function<void()>> m_idleTasks;
-    Presenter m_presenter;
 };
 
 } // namespace trivell::win32
