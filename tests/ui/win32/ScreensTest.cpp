@@ -81,18 +81,10 @@ bool scrollTo(Program &program, const Win32Window &window, HWND control)
     return wholly(window.hwnd(), control);
 }
 
-std::vector<WindowKind> everyKind()
-{
-    std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::About};
-    for (int k = 1; k <= questionCount; ++k)
-        kinds.push_back(questionWindow(k));
-    return kinds;
-}
-
 TEST(Screens, EveryControlCanBeReachedByTheScrollBars)
 {
     SCOPED_TRACE(screenName());
-    for (WindowKind kind : everyKind()) {
+    for (WindowKind kind : testing::everyWindowKind()) {
         Program program;
         const Win32Window &window = program.open(kind);
         SCOPED_TRACE(window.layout().name);
@@ -129,7 +121,7 @@ TEST(Screens, EveryControlCanBeReachedByTheScrollBars)
 TEST(Screens, TabBringsEveryControlIntoSight)
 {
     SCOPED_TRACE(screenName());
-    for (WindowKind kind : everyKind()) {
+    for (WindowKind kind : testing::everyWindowKind()) {
         Program program;
         const Win32Window &window = program.open(kind);
         SCOPED_TRACE(window.layout().name);

@@ -20,11 +20,6 @@ using testing::MessageBoxes;
 using testing::Program;
 using testing::textOf;
 
-int screenDpi()
-{
-    return dpi::ofSystem();
-}
-
 void solve(Program &program, WindowKind kind)
 {
     const QuestionDefinition &q = question(*questionNumber(kind));
@@ -51,11 +46,8 @@ TEST(Win32Face, StartPageLeadsIntoTheQuizByTheLogoOnly)
 TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
 {
     Program program;
-    const int dpi = screenDpi();
-    std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::About};
-    for (int k = 1; k <= questionCount; ++k)
-        kinds.push_back(questionWindow(k));
-    for (WindowKind kind : kinds) {
+    const int dpi = dpi::ofSystem();
+    for (WindowKind kind : testing::everyWindowKind()) {
         Win32Window &window = program.open(kind);
         const design::WindowLayout &layout = window.layout();
         SCOPED_TRACE(layout.name);
@@ -119,11 +111,8 @@ TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
 TEST(Win32Face, TextsFitTheirBoxes)
 {
     Program program;
-    SCOPED_TRACE("dpi " + std::to_string(screenDpi()));
-    std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::About};
-    for (int k = 1; k <= questionCount; ++k)
-        kinds.push_back(questionWindow(k));
-    for (WindowKind kind : kinds) {
+    SCOPED_TRACE("dpi " + std::to_string(dpi::ofSystem()));
+    for (WindowKind kind : testing::everyWindowKind()) {
         Win32Window &window = program.open(kind);
         for (const BuiltControl &control : window.controls()) {
             const auto controlKind = control.design->kind;
@@ -288,10 +277,7 @@ TEST(Win32Face, EveryQuestionCanBeAnsweredByTabAndSpaceAlone)
 TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
 {
     Program program;
-    std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::About};
-    for (int k = 1; k <= questionCount; ++k)
-        kinds.push_back(questionWindow(k));
-    for (WindowKind kind : kinds) {
+    for (WindowKind kind : testing::everyWindowKind()) {
         Win32Window &window = program.open(kind);
         SCOPED_TRACE(window.layout().name);
         for (int dpi : {144, 120, 96}) {

@@ -1,5 +1,7 @@
 #include "Win32TestSupport.h"
 
+#include "core/Catalogue.h"
+
 #include <cctype>
 
 namespace trivell::win32::testing {
@@ -78,6 +80,14 @@ std::string textOf(HWND hwnd)
     char text[1024] = {};
     ::GetWindowTextA(hwnd, text, sizeof text);
     return text;
+}
+
+std::vector<WindowKind> everyWindowKind()
+{
+    std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::About};
+    for (int k = 1; k <= questionCount; ++k)
+        kinds.push_back(questionWindow(k));
+    return kinds;
 }
 
 Program::Program()

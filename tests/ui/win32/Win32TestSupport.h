@@ -82,4 +82,7 @@ void dispatchWhileUp(HWND box);
 
 std::string textOf(HWND hwnd);
 
+// The start page, the About window and the seven questions.
+std::vector<WindowKind> everyWindowKind();
+
 } // namespace trivell::win32::testing
