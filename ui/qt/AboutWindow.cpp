@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace trivell::ui {
@@ -26,7 +27,11 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, design::WindowEvent
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addWidget(buildScrollingClient(layout, events, controls));
     m_design = clientSize(layout);
-    placeOnScreen(QMargins());
+    // Until a window manager has framed it, its frame is the style's idea of a title bar and
+    // border.
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    placeOnScreen(QMargins(border, titleBar + border, border, border));
     setWindowTitle(qText(layout.caption));
     controls.get<QLabel>(ControlRole::AboutIcon)
         ->setAccessibleName(qText(layout.find(ControlRole::Title)->text));
@@ -55,7 +60,21 @@ void AboutWindow::placeOnScreen(const QMargins &frame)
 void AboutWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The frame's size is known once the window is on the screen.
+    keepFrameOnScreen();
+}
+
+void AboutWindow::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    keepFrameOnScreen();
+}
+
+void AboutWindow::keepFrameOnScreen()
+{
+    // The frame's size is known once the window is on the screen, and under a window manager
+    // only once it has framed the window, which moves it.
+    if (!isVisible())
+        return;
     const QRect frame = frameGeometry(), client = geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                            frame.right() - client.right(), frame.bottom() - client.bottom());

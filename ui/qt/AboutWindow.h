@@ -22,8 +22,10 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override; // the close box
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
+    void keepFrameOnScreen();
     void placeOnScreen(const QMargins &frame);
 
     design::WindowEvents &m_events;
