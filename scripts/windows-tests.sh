@@ -37,13 +37,22 @@ cleanup() {
     kill "$openbox" "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-# A persistent wineserver, with Wine's own services already up, spares every test program the
-# wait for Wine to let go of ctest's output pipe. A command prompt waiting on a pipe that this
-# script holds keeps those services up between the tests (started again, Wine's RPC service took
-# 10 s to time out); it ends with the script.
+# The prefix, set up. Its server writes the registry to disk only when it ends, and the tests'
+# sessions copy it from there: let that server end.
 wineserver -k >/dev/null 2>&1 || true
-wineserver -p
 wineboot --init </dev/null >/dev/null 2>&1
+wineserver -w
+if ! ls "$WINEPREFIX"/*.reg >/dev/null 2>&1; then
+    echo "FAILED: Wine did not write the registry of $WINEPREFIX"
+    exit 1
+fi
+# Then a persistent wineserver, with Wine's own services and desktop up before the tests: started
+# by a test program, they would hold ctest's output pipe open to the end. A command prompt waiting
+# on a pipe that this script holds keeps those services up between the tests (started again,
+# Wine's RPC service took 10 s to time out); it ends with the script.
+wineserver -p
+# Any window needs Wine's desktop, which a program that asks for it starts and leaves running.
+/usr/lib/wine/wine64 rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1
 mkfifo "$pipe"
 /usr/lib/wine/wine64 cmd.exe <"$pipe" >/dev/null 2>&1 &
 exec {keeper}>"$pipe"

@@ -17,7 +17,11 @@ done
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/trivell-session.XXXXXX")
 mkdir -p "$prefix/dosdevices"
 # With the prefix's time stamp too: without it Wine would set the copy up again, into drive C.
-cp "$WINEPREFIX"/*.reg "$WINEPREFIX/.update-timestamp" "$prefix/"
+if ! cp "$WINEPREFIX"/*.reg "$WINEPREFIX/.update-timestamp" "$prefix/"; then
+    echo "in-session.sh: $WINEPREFIX holds no registry to copy" >&2
+    rm -rf "$prefix"
+    exit 1
+fi
 ln -s "$WINEPREFIX/drive_c" "$prefix/drive_c"
 ln -s ../drive_c "$prefix/dosdevices/c:"
 ln -s / "$prefix/dosdevices/z:"
