@@ -82,7 +82,7 @@ void Win32Driver::restart(const std::vector<WindowKind> &opened)
         m_program->shell.run();
     for (WindowKind kind : opened)
         m_program->shell.showWindow(kind);
-    m_program->pump();
+    m_program->settle();
 }
 
 void Win32Driver::perform(const Action &action, const std::function<void()> &whileBoxIsUp)
@@ -131,7 +131,7 @@ void Win32Driver::perform(const Action &action, const std::function<void()> &whi
             click(window->answer(choice));
         break;
     }
-    m_program->pump();
+    m_program->settle();
     m_whileBoxIsUp = nullptr;
 }
 

@@ -12,6 +12,7 @@ constexpr UINT keyMessage = WM_APP + 11;
 
 MessageBoxes *answering = nullptr;
 Program *typing = nullptr;
+WindowManagerFocus *watching = nullptr;
 
 bool isMessageBox(HWND hwnd)
 {
@@ -73,7 +74,101 @@ void type(UINT message, WORD value)
     ::PostMessageA(keyboard(), keyMessage, message, value);
 }
 
+bool anyWindowVisible()
+{
+    BOOL visible = FALSE;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM found) -> BOOL {
+            if (!::IsWindowVisible(hwnd))
+                return TRUE;
+            *reinterpret_cast<BOOL *>(found) = TRUE;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&visible));
+    return visible;
+}
+
+constexpr const char *watchedProcedure = "TrivellWatchedProcedure";
+
+// A top-level window's own procedure, watched, in the window's own character set. (A hook on
+// every sent message would see the same, but under Wine it made the walks half as slow again.)
+template <bool Unicode>
+LRESULT CALLBACK watched(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto procedure = reinterpret_cast<WNDPROC>(::GetPropA(hwnd, watchedProcedure));
+    if (watching)
+        watching->observe(hwnd, message, lParam);
+    if (message == WM_NCDESTROY)
+        ::RemovePropA(hwnd, watchedProcedure);
+    if constexpr (Unicode)
+        return ::CallWindowProcW(procedure, hwnd, message, wParam, lParam);
+    else
+        return ::CallWindowProcA(procedure, hwnd, message, wParam, lParam);
+}
+
 } // namespace
+
+WindowManagerFocus::WindowManagerFocus()
+    : m_hook(::SetWindowsHookExA(WH_CBT, &WindowManagerFocus::created, nullptr,
+                                 ::GetCurrentThreadId()))
+{
+    watching = this;
+}
+
+WindowManagerFocus::~WindowManagerFocus()
+{
+    ::UnhookWindowsHookEx(m_hook);
+    watching = nullptr;
+}
+
+LRESULT CALLBACK WindowManagerFocus::created(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto hwnd = HWND(wParam);
+    if (code == HCBT_CREATEWND && ::GetAncestor(hwnd, GA_PARENT) == ::GetDesktopWindow()) {
+        const bool unicode = ::IsWindowUnicode(hwnd);
+        const LONG_PTR procedure =
+            unicode ? ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, LONG_PTR(&watched<true>))
+                    : ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, LONG_PTR(&watched<false>));
+        ::SetPropA(hwnd, watchedProcedure, HANDLE(procedure));
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void WindowManagerFocus::observe(HWND hwnd, UINT message, LPARAM lParam)
+{
+    // Wine asks a window whether it takes the manager's focus as if its menu were clicked.
+    if (message == WM_MOUSEACTIVATE && lParam == MAKELPARAM(HTMENU, WM_LBUTTONDOWN)) {
+        m_focused = hwnd;
+        m_shownUnfocused.erase(hwnd);
+        m_focusMoveOwed = false;
+        return;
+    }
+    if (message != WM_WINDOWPOSCHANGED)
+        return;
+    const UINT flags = reinterpret_cast<const WINDOWPOS *>(lParam)->flags;
+    // A box is mostly answered before the manager comes to it; when it does focus one, the
+    // focus it owes after the box shows below.
+    if (flags & SWP_SHOWWINDOW && !isMessageBox(hwnd))
+        m_shownUnfocused.insert(hwnd);
+    if (flags & SWP_HIDEWINDOW) {
+        m_shownUnfocused.erase(hwnd);
+        if (hwnd == m_focused) {
+            m_focused = nullptr;
+            m_focusMoveOwed = anyWindowVisible();
+        }
+    }
+}
+
+void WindowManagerFocus::settle(Program &program) const
+{
+    program.pump();
+    const DWORD deadline = ::GetTickCount() + 5000;
+    while (owesFocus() && int(deadline - ::GetTickCount()) > 0) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        program.pump();
+    }
+}
 
 std::string textOf(HWND hwnd)
 {
@@ -112,10 +207,15 @@ void Program::pump()
     }
 }
 
+void Program::settle()
+{
+    windowManager.settle(*this);
+}
+
 Win32Window &Program::open(WindowKind kind)
 {
     shell.showWindow(kind);
-    pump();
+    settle();
     return *window(kind);
 }
 

@@ -7,10 +7,39 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace trivell::win32::testing {
+
+struct Program;
+
+// Under a window manager a window the program shows is focused by the manager a moment later,
+// and so is another when the focused one goes; Wine then activates the window the manager
+// names, whatever the program has activated in between. A user sees the windows come up before
+// going on: settle() waits as long, for each focus the manager still owes.
+class WindowManagerFocus {
+public:
+    WindowManagerFocus();
+    ~WindowManagerFocus();
+    WindowManagerFocus(const WindowManagerFocus &) = delete;
+    WindowManagerFocus &operator=(const WindowManagerFocus &) = delete;
+
+    // Handles the program's messages until nothing is owed, for a few seconds at most.
+    void settle(Program &program) const;
+    // What a top-level window of the thread was sent.
+    void observe(HWND hwnd, UINT message, LPARAM lParam);
+
+private:
+    static LRESULT CALLBACK created(int code, WPARAM wParam, LPARAM lParam);
+    bool owesFocus() const { return !m_shownUnfocused.empty() || m_focusMoveOwed; }
+
+    HHOOK m_hook = nullptr;
+    HWND m_focused = nullptr;        // the window the manager focused last
+    std::set<HWND> m_shownUnfocused; // shown since, and not focused by it yet
+    bool m_focusMoveOwed = false;    // its focused window went, so it focuses another
+};
 
 // A running program on the Win32 face, with a fake platform for the launcher.
 struct Program {
@@ -21,6 +50,8 @@ struct Program {
 
     // Handles every message waiting, as the program's loop does.
     void pump();
+    // Handles them until the window manager has focused what it is to (WindowManagerFocus).
+    void settle();
 
     Win32Window &open(WindowKind kind);         // shows it, and returns it
     Win32Window *window(WindowKind kind) const; // the open one, or null
@@ -34,6 +65,7 @@ struct Program {
     // for access keys.
     void key(WORD virtualKey, bool alt = false);
 
+    WindowManagerFocus windowManager; // first, so that it sees the windows go
     sysinfo::testing::FakePlatform *platform;
     Win32Face face;
     design::AppShell shell;
