@@ -15,30 +15,21 @@ bool isProgramWindow(HWND hwnd)
 }
 
 // The program's top-level windows that can be seen, and the boxes.
-struct Visible {
+struct Shown {
     std::vector<HWND> windows;
     int boxes = 0;
 };
 
-Visible visibleWindows()
+Shown shownWindows()
 {
-    Visible visible;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM data) -> BOOL {
-            auto &found = *reinterpret_cast<Visible *>(data);
-            if (!::IsWindowVisible(hwnd))
-                return TRUE;
-            char name[32] = {};
-            ::GetClassNameA(hwnd, name, sizeof name);
-            if (std::string(name) == "#32770")
-                ++found.boxes;
-            else if (isProgramWindow(hwnd))
-                found.windows.push_back(hwnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&visible));
-    return visible;
+    Shown shown;
+    for (HWND hwnd : visibleWindows()) {
+        if (isMessageBox(hwnd))
+            ++shown.boxes;
+        else if (isProgramWindow(hwnd))
+            shown.windows.push_back(hwnd);
+    }
+    return shown;
 }
 
 void postClick(HWND button)
@@ -178,11 +169,11 @@ std::vector<std::string> Win32Driver::rows(WindowKind question) const
 
 std::string Win32Driver::checkFace() const
 {
-    const Visible visible = visibleWindows();
-    if (visible.boxes)
+    const Shown shown = shownWindows();
+    if (shown.boxes)
         return "a message box is still up";
     int about = 0;
-    for (HWND hwnd : visible.windows) {
+    for (HWND hwnd : shown.windows) {
         about += textOf(hwnd) == "About Trivell";
         bool open = false;
         for (int k = 0; k <= int(WindowKind::About); ++k)

@@ -14,13 +14,6 @@ MessageBoxes *answering = nullptr;
 Program *typing = nullptr;
 WindowManagerFocus *watching = nullptr;
 
-bool isMessageBox(HWND hwnd)
-{
-    char name[16] = {};
-    ::GetClassNameA(hwnd, name, sizeof name);
-    return std::string(name) == "#32770";
-}
-
 // The window that reads typed keys: one of its messages stands for one key event.
 HWND keyboard()
 {
@@ -72,21 +65,6 @@ HWND keyboard()
 void type(UINT message, WORD value)
 {
     ::PostMessageA(keyboard(), keyMessage, message, value);
-}
-
-bool anyWindowVisible()
-{
-    BOOL visible = FALSE;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM found) -> BOOL {
-            if (!::IsWindowVisible(hwnd))
-                return TRUE;
-            *reinterpret_cast<BOOL *>(found) = TRUE;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&visible));
-    return visible;
 }
 
 constexpr const char *watchedProcedure = "TrivellWatchedProcedure";
@@ -155,7 +133,7 @@ void WindowManagerFocus::observe(HWND hwnd, UINT message, LPARAM lParam)
         m_shownUnfocused.erase(hwnd);
         if (hwnd == m_focused) {
             m_focused = nullptr;
-            m_focusMoveOwed = anyWindowVisible();
+            m_focusMoveOwed = !visibleWindows().empty();
         }
     }
 }
@@ -168,6 +146,27 @@ void WindowManagerFocus::settle(Program &program) const
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
         program.pump();
     }
+}
+
+bool isMessageBox(HWND hwnd)
+{
+    char name[16] = {};
+    ::GetClassNameA(hwnd, name, sizeof name);
+    return std::string(name) == "#32770";
+}
+
+std::vector<HWND> visibleWindows()
+{
+    std::vector<HWND> visible;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM found) -> BOOL {
+            if (::IsWindowVisible(hwnd))
+                reinterpret_cast<std::vector<HWND> *>(found)->push_back(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&visible));
+    return visible;
 }
 
 std::string textOf(HWND hwnd)

@@ -112,6 +112,9 @@ private:
 // every other message dispatched as it stands.
 void dispatchWhileUp(HWND box);
 
+bool isMessageBox(HWND hwnd);
+// The thread's top-level windows that can be seen: the program's and its message boxes.
+std::vector<HWND> visibleWindows();
 std::string textOf(HWND hwnd);
 
 // The start page, the About window and the seven questions.
