@@ -206,15 +206,12 @@ std::string Win32Driver::checkFace() const
         HWND focus = ::GetFocus();
         return focus && isProgramWindow(::GetAncestor(focus, GA_ROOT));
     };
-    for (int wait = 0; wait < 100 && !inProgram(); ++wait) {
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        m_program->pump();
-    }
-    HWND focus = ::GetFocus();
-    if (!inProgram())
+    if (!m_program->pumpUntil(inProgram, 1000)) {
+        HWND focus = ::GetFocus();
         return "the keyboard is in no window of the program (focus " + textOf(focus) + ", active " +
                textOf(::GetActiveWindow()) + ", foreground " + textOf(::GetForegroundWindow()) +
                ")";
+    }
     return {};
 }
 

@@ -138,16 +138,6 @@ void WindowManagerFocus::observe(HWND hwnd, UINT message, LPARAM lParam)
     }
 }
 
-void WindowManagerFocus::settle(Program &program) const
-{
-    program.pump();
-    const DWORD deadline = ::GetTickCount() + 5000;
-    while (owesFocus() && int(deadline - ::GetTickCount()) > 0) {
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        program.pump();
-    }
-}
-
 bool isMessageBox(HWND hwnd)
 {
     char name[16] = {};
@@ -206,9 +196,20 @@ void Program::pump()
     }
 }
 
+bool Program::pumpUntil(const std::function<bool()> &done, DWORD milliseconds)
+{
+    const DWORD deadline = ::GetTickCount() + milliseconds;
+    while (!done() && int(deadline - ::GetTickCount()) > 0) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        pump();
+    }
+    return done();
+}
+
 void Program::settle()
 {
-    windowManager.settle(*this);
+    pump();
+    pumpUntil([this] { return !windowManager.owesFocus(); }, 5000);
 }
 
 Win32Window &Program::open(WindowKind kind)

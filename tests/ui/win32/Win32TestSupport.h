@@ -13,12 +13,10 @@
 
 namespace trivell::win32::testing {
 
-struct Program;
-
 // Under a window manager a window the program shows is focused by the manager a moment later,
 // and so is another when the focused one goes; Wine then activates the window the manager
 // names, whatever the program has activated in between. A user sees the windows come up before
-// going on: settle() waits as long, for each focus the manager still owes.
+// going on: Program::settle() waits as long, for each focus the manager still owes.
 class WindowManagerFocus {
 public:
     WindowManagerFocus();
@@ -26,14 +24,12 @@ public:
     WindowManagerFocus(const WindowManagerFocus &) = delete;
     WindowManagerFocus &operator=(const WindowManagerFocus &) = delete;
 
-    // Handles the program's messages until nothing is owed, for a few seconds at most.
-    void settle(Program &program) const;
+    bool owesFocus() const { return !m_shownUnfocused.empty() || m_focusMoveOwed; }
     // What a top-level window of the thread was sent.
     void observe(HWND hwnd, UINT message, LPARAM lParam);
 
 private:
     static LRESULT CALLBACK created(int code, WPARAM wParam, LPARAM lParam);
-    bool owesFocus() const { return !m_shownUnfocused.empty() || m_focusMoveOwed; }
 
     HHOOK m_hook = nullptr;
     HWND m_focused = nullptr;        // the window the manager focused last
@@ -50,6 +46,8 @@ struct Program {
 
     // Handles every message waiting, as the program's loop does.
     void pump();
+    // Waits for messages and handles them until `done`, for that long at most; whether it is.
+    bool pumpUntil(const std::function<bool()> &done, DWORD milliseconds);
     // Handles them until the window manager has focused what it is to (WindowManagerFocus).
     void settle();
 
