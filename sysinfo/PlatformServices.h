@@ -51,11 +51,15 @@ public:
     // or cannot be read as text.
     virtual std::optional<RegistryText> readText(RegistryRoot root, const std::string &keyName,
                                                  const std::string &valueName) = 0;
-    // True when a file (not a folder) of exactly this name exists.
+    // True when a file (not a folder) of exactly this full name exists; a name that depends on
+    // the working folder names none.
     virtual bool fileExists(const std::string &fullName) = 0;
     // Starts the program file of exactly that name, never one searched for, with a normal,
     // focused window and returns at once; throws LaunchError.
     virtual void start(const Program &program) = 0;
+    // The System Information tools this system offers where it has no registry to record one:
+    // full file names, best first, each started without arguments. None on Windows.
+    virtual std::vector<std::string> toolCandidates() = 0;
 };
 
 // The services of the system the program was built for.

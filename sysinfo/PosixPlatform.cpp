@@ -1,5 +1,6 @@
-// Systems without a registry: the tool's command is answered with the desktop tools found on
-// PATH, best first, and programs are started with posix_spawn, never through a shell.
+// Systems without a registry: nothing is recorded there, the tools offered are the desktop
+// tools found on PATH, best first, and programs are started with posix_spawn, never through a
+// shell.
 #include "sysinfo/PlatformServices.h"
 
 #include <cerrno>
@@ -29,12 +30,11 @@ constexpr std::array<const char *, 4> knownTools = {
 bool isRegularFile(const std::string &name)
 {
     struct stat info {};
-    return !name.empty() && ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return name.starts_with('/') && ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // The first executable file of that name in a PATH folder. Only absolute folders count, so
-// what is found never depends on the working folder, and only those whose name fits on one line
-// of the tool's command; any other folder is passed over.
+// what is found never depends on the working folder.
 std::optional<std::string> findOnPath(const std::string &program)
 {
     const char *path = std::getenv("PATH");
@@ -47,7 +47,7 @@ std::optional<std::string> findOnPath(const std::string &program)
         if (end == std::string::npos)
             end = dirs.size();
         const std::string dir = dirs.substr(start, end - start);
-        if (dir.starts_with('/') && dir.find('\n') == std::string::npos) {
+        if (dir.starts_with('/')) {
             const std::string candidate = dir + "/" + program;
             if (isRegularFile(candidate) && ::access(candidate.c_str(), X_OK) == 0)
                 return candidate;
@@ -65,32 +65,26 @@ void closeQuietly(int fd)
 
 class PosixPlatform : public PlatformServices {
 public:
-    std::optional<RegistryText> readText(RegistryRoot, const std::string &keyName,
-                                         const std::string &valueName) override
+    std::optional<RegistryText> readText(RegistryRoot, const std::string &,
+                                         const std::string &) override
     {
-        // Only the tool's command is known here; there is no folder of a Windows tool. The
-        // command lists every tool found, one per line, so that one that will not start gives
-        // way to the next.
-        if (keyName != toolRecord::toolKey || valueName != toolRecord::toolValue)
-            return std::nullopt;
-        std::string command;
+        return std::nullopt;
+    }
+
+    std::vector<std::string> toolCandidates() override
+    {
+        std::vector<std::string> found;
         for (const char *tool : knownTools) {
-            const std::optional<std::string> found = findOnPath(tool);
-            if (!found)
-                continue;
-            if (!command.empty())
-                command += '\n';
-            command += *found;
+            if (std::optional<std::string> file = findOnPath(tool))
+                found.push_back(std::move(*file));
         }
-        if (command.empty())
-            return std::nullopt;
-        return RegistryText{command, true};
+        return found;
     }
 
     void start(const Program &program) override
     {
-        if (program.file.empty())
-            throw LaunchError("no program to start");
+        if (!program.file.starts_with('/'))
+            throw LaunchError("not a full file name: " + program.file);
         std::vector<std::string> words = {program.file};
         words.insert(words.end(), program.arguments.begin(), program.arguments.end());
         std::vector<char *> argv;

@@ -29,26 +29,37 @@ bool SystemInfoLauncher::tryStart()
     // A value that is found ends the search, even when it names nothing that can start; only a
     // string stored whole is taken as a name.
     if (const auto tool = m_platform.readText(RegistryRoot::LocalMachine, toolKey, toolValue))
-        return tool->wholeString && startFirstThatStarts(tool->text);
-    const auto folder = m_platform.readText(RegistryRoot::LocalMachine, folderKey, folderValue);
-    if (folder && folder->wholeString) {
+        return tool->wholeString && startRecorded(tool->text);
+    if (const auto folder =
+            m_platform.readText(RegistryRoot::LocalMachine, folderKey, folderValue)) {
         const std::string program = folder->text + programFile;
-        if (m_platform.fileExists(program)) {
-            m_platform.start({program, {}});
-            return true;
-        }
+        if (!folder->wholeString || !m_platform.fileExists(program))
+            return false;
+        m_platform.start({program, {}});
+        return true;
     }
-    return false;
+    // Where the registry records neither, the system's own tools.
+    return startFirstThatStarts(m_platform.toolCandidates());
 }
 
-bool SystemInfoLauncher::startFirstThatStarts(const std::string &command)
+bool SystemInfoLauncher::startRecorded(const std::string &command)
 {
-    for (const Program &program : programsIn(command)) {
+    const std::optional<Program> program = recordedProgram(
+        command, [this](const std::string &file) { return m_platform.fileExists(file); });
+    if (!program)
+        return false;
+    m_platform.start(*program);
+    return true;
+}
+
+bool SystemInfoLauncher::startFirstThatStarts(const std::vector<std::string> &tools)
+{
+    for (const std::string &tool : tools) {
         try {
-            m_platform.start(program);
+            m_platform.start({tool, {}});
             return true;
         } catch (const LaunchError &) {
-            // The next program the command names may start.
+            // The next tool may start.
         }
     }
     return false;

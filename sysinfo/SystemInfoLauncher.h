@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trivell::sysinfo {
 
@@ -12,7 +13,8 @@ inline constexpr std::string_view unavailableMessage =
     "System Information Is Unavailable At This Time";
 
 // Finds the System Information tool through the two registry values the system's shared tools
-// record, and starts it; tells the user when it cannot.
+// record (on a system without them, among the tools it offers), and starts it; tells the user
+// when it cannot.
 class SystemInfoLauncher {
 public:
     using MessageSink = std::function<void(const std::string &)>;
@@ -30,7 +32,8 @@ public:
 
 private:
     bool tryStart();
-    bool startFirstThatStarts(const std::string &command);
+    bool startRecorded(const std::string &command);
+    bool startFirstThatStarts(const std::vector<std::string> &tools);
 
     PlatformServices &m_platform;
     MessageSink m_showMessage;

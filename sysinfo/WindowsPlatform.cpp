@@ -97,11 +97,12 @@ public:
 
     void start(const Program &program) override
     {
-        // Only a full name is started, and it goes in as the application name, so Windows
-        // neither searches for it nor splits it at blanks; the command line only repeats it,
-        // quoted, for the program's own use.
+        // Only a program file of a full name is started, and it goes in as the application
+        // name, so Windows neither searches for it nor splits it at blanks, nor hands a batch
+        // file to the command interpreter; the command line only repeats it, quoted, for the
+        // program's own use.
         const std::optional<std::wstring> file = fullFileName(program.file);
-        if (!file || !isFile(*file))
+        if (!isProgramFileName(program.file) || !file || !isFile(*file))
             throw LaunchError("not a program file: " + program.file);
         std::string command = quoteWindowsArgument(program.file);
         for (const std::string &argument : program.arguments)
@@ -131,6 +132,9 @@ public:
         const std::optional<std::wstring> name = fullFileName(fullName);
         return name && isFile(*name);
     }
+
+    // Windows records its tool in the registry, and offers no other.
+    std::vector<std::string> toolCandidates() override { return {}; }
 
 private:
     OpenKey m_openKey;

@@ -17,7 +17,8 @@ using OpenKey = LSTATUS(WINAPI *)(HKEY root, LPCWSTR keyName, DWORD options, REG
 
 // The Win32 registry (keys opened for reading only), CreateProcessW and the file-attribute check,
 // all wide: the launcher's UTF-8 text is turned into UTF-16 for them and back, never into the
-// code page. Only a full name (a drive's root or a UNC share) is checked or started.
+// code page. Only a full name (a drive's root or a UNC share) is checked, and only a program
+// file (".exe") of one is started.
 std::unique_ptr<PlatformServices> makeWindowsPlatform(OpenKey openKey = ::RegOpenKeyExW);
 
 // UTF-8 and UTF-16 into each other; nothing for text that is not valid in its form.

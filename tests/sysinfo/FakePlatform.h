@@ -10,14 +10,16 @@
 
 namespace trivell::sysinfo::testing {
 
-// Registry values, files and programs that start, scripted by the test.
+// Registry values, files and programs that start, scripted by the test. Every file named exists
+// unless the test says it is missing.
 class FakePlatform : public PlatformServices {
 public:
     using Values = std::map<std::pair<std::string, std::string>, std::string>; // (key, value)
     Values values;      // strings stored whole
     Values otherValues; // read as text, but numbers or strings cut short
-    std::set<std::string> existingFiles;
+    std::set<std::string> missingFiles;
     std::set<std::string> unstartable;
+    std::vector<std::string> candidates; // the tools offered outside the registry
 
     std::vector<Program> started;
 
@@ -31,14 +33,19 @@ public:
         return std::nullopt;
     }
 
-    bool fileExists(const std::string &fullName) override { return existingFiles.count(fullName); }
+    bool fileExists(const std::string &fullName) override
+    {
+        return !fullName.empty() && !missingFiles.count(fullName);
+    }
 
     void start(const Program &program) override
     {
-        if (program.file.empty() || unstartable.count(program.file))
+        if (!fileExists(program.file) || unstartable.count(program.file))
             throw LaunchError("cannot start " + program.file);
         started.push_back(program);
     }
+
+    std::vector<std::string> toolCandidates() override { return candidates; }
 };
 
 } // namespace trivell::sysinfo::testing

@@ -18,17 +18,36 @@ using Values = std::map<std::pair<std::string, std::string>, std::string>;
 struct LaunchCase {
     std::string what;
     Values values;
-    std::set<std::string> files;
+    std::set<std::string> missing; // every other file exists
     std::set<std::string> unstartable;
     std::vector<Program> started;
     bool message;
-    Values otherValues = {}; // numbers and strings cut short
+    Values otherValues = {};               // numbers and strings cut short
+    std::vector<std::string> offered = {}; // the system's own tools, outside the registry
 };
+
+void expectOutcome(const LaunchCase &c)
+{
+    SCOPED_TRACE(c.what);
+    FakePlatform platform;
+    platform.values = c.values;
+    platform.otherValues = c.otherValues;
+    platform.missingFiles = c.missing;
+    platform.unstartable = c.unstartable;
+    platform.candidates = c.offered;
+    std::vector<std::string> shown;
+    SystemInfoLauncher launcher(platform, [&](const std::string &t) { shown.push_back(t); });
+    launcher.StartSysInfo();
+    EXPECT_EQ(platform.started, c.started);
+    EXPECT_EQ(shown,
+              c.message ? std::vector<std::string>{unavailable} : std::vector<std::string>{});
+}
+
+const std::pair tool{toolKey, std::string("PATH")};
+const std::pair folder{folderKey, std::string("MSINFO")};
 
 TEST(StartSysInfo, FollowsTheLookupsInOrder)
 {
-    const std::pair tool{toolKey, std::string("PATH")};
-    const std::pair folder{folderKey, std::string("MSINFO")};
     const std::string programFiles = "C:\\Program Files\\Common Files\\MSInfo\\msinfo32.exe";
     const std::vector<LaunchCase> cases = {
         {"tool recorded",
@@ -51,35 +70,64 @@ TEST(StartSysInfo, FollowsTheLookupsInOrder)
          false},
         {"folder recorded",
          {{folder, "C:\\tools"}},
-         {"C:\\tools\\MSINFO32.EXE"},
+         {},
          {},
          {{"C:\\tools\\MSINFO32.EXE", {}}},
          false},
         {"folder with trailing backslash",
          {{folder, "C:\\tools\\"}},
-         {"C:\\tools\\\\MSINFO32.EXE"},
+         {},
          {},
          {{"C:\\tools\\\\MSINFO32.EXE", {}}},
          false},
-        {"folder without the program", {{folder, "C:\\tools"}}, {}, {}, {}, true},
+        {"folder without the program",
+         {{folder, "C:\\tools"}},
+         {"C:\\tools\\MSINFO32.EXE"},
+         {},
+         {},
+         true},
         {"first names nothing that starts; second is not tried",
          {{tool, "C:\\gone.exe"}, {folder, "C:\\tools"}},
-         {"C:\\tools\\MSINFO32.EXE"},
+         {},
          {"C:\\gone.exe"},
          {},
          true},
-        {"a listed tool that will not start gives way to the next",
-         {{tool, "/usr/bin/broken\n/usr/bin/hardinfo"}},
+        {"first names no file; second is not tried",
+         {{tool, "C:\\gone.exe"}, {folder, "C:\\tools"}},
+         {"C:\\gone.exe"},
+         {},
+         {},
+         true},
+        {"an offered tool that will not start gives way to the next",
+         {},
          {},
          {"/usr/bin/broken"},
          {{"/usr/bin/hardinfo", {}}},
-         false},
-        {"none of the listed tools starts", {{tool, "/a\n/b"}}, {}, {"/a", "/b"}, {}, true},
+         false,
+         {},
+         {"/usr/bin/broken", "/usr/bin/hardinfo"}},
+        {"none of the offered tools starts", {}, {}, {"/a", "/b"}, {}, true, {}, {"/a", "/b"}},
+        {"a recorded tool leaves the offered ones untried",
+         {{tool, "C:\\gone.exe"}},
+         {"C:\\gone.exe"},
+         {},
+         {},
+         true,
+         {},
+         {"/usr/bin/hardinfo"}},
+        {"a recorded folder leaves the offered ones untried",
+         {{folder, "C:\\tools"}},
+         {"C:\\tools\\MSINFO32.EXE"},
+         {},
+         {},
+         true,
+         {},
+         {"/usr/bin/hardinfo"}},
         {"empty tool command", {{tool, ""}}, {}, {}, {}, true},
         {"nothing recorded", {}, {}, {}, {}, true},
         {"a number for the tool is not started; the folder is not tried",
          {{folder, "C:\\tools"}},
-         {"C:\\tools\\MSINFO32.EXE"},
+         {},
          {},
          {},
          true,
@@ -93,26 +141,102 @@ TEST(StartSysInfo, FollowsTheLookupsInOrder)
          {{tool, "C:\\tools\\msinfo32.exe"}}},
         {"a folder string cut short is not searched",
          {},
-         {"C:\\tools\\MSINFO32.EXE"},
+         {},
          {},
          {},
          true,
          {{folder, "C:\\tools"}}},
     };
-    for (const LaunchCase &c : cases) {
-        SCOPED_TRACE(c.what);
-        FakePlatform platform;
-        platform.values = c.values;
-        platform.otherValues = c.otherValues;
-        platform.existingFiles = c.files;
-        platform.unstartable = c.unstartable;
-        std::vector<std::string> shown;
-        SystemInfoLauncher launcher(platform, [&](const std::string &t) { shown.push_back(t); });
-        launcher.StartSysInfo();
-        EXPECT_EQ(platform.started, c.started);
-        EXPECT_EQ(shown,
-                  c.message ? std::vector<std::string>{unavailable} : std::vector<std::string>{});
-    }
+    for (const LaunchCase &c : cases)
+        expectOutcome(c);
+}
+
+// The tool's command is one command line: a program file and its arguments, found without a
+// search or a guess, and never a list to try.
+TEST(StartSysInfo, StartsTheRecordedCommandAsOneProgramAndItsArguments)
+{
+    const std::string programFiles = "C:\\Program Files\\MSInfo\\msinfo32.exe";
+    const std::vector<LaunchCase> cases = {
+        {"unquoted, with arguments",
+         {{tool, "C:\\tools\\msinfo32.exe /report x.txt"}},
+         {},
+         {},
+         {{"C:\\tools\\msinfo32.exe", {"/report", "x.txt"}}},
+         false},
+        {"unquoted in a folder with blanks, with arguments",
+         {{tool, programFiles + " /report \"x y.txt\""}},
+         {},
+         {},
+         {{programFiles, {"/report", "x y.txt"}}},
+         false},
+        {"the longest beginning that names a program",
+         {{tool, "C:\\a b.exe c.exe /x"}},
+         {},
+         {},
+         {{"C:\\a b.exe c.exe", {"/x"}}},
+         false},
+        {"a shorter beginning where the longer names no file",
+         {{tool, "C:\\a b.exe c.exe /x"}},
+         {"C:\\a b.exe c.exe"},
+         {},
+         {{"C:\\a b.exe", {"c.exe", "/x"}}},
+         false},
+        {"no program guessed from a beginning without .exe",
+         {{tool, programFiles}},
+         {programFiles},
+         {},
+         {},
+         true},
+        {"no .exe added to the whole command", {{tool, "C:\\tools\\msinfo32"}}, {}, {}, {}, true},
+        {"a program file named in capitals",
+         {{tool, "C:\\TOOLS\\MSINFO32.EXE"}},
+         {},
+         {},
+         {{"C:\\TOOLS\\MSINFO32.EXE", {}}},
+         false},
+        {"a batch file does not start", {{tool, "C:\\tools\\MSINFO32.BAT"}}, {}, {}, {}, true},
+        {"a quoted batch file does not start",
+         {{tool, "\"C:\\tools\\MSINFO32.BAT\" /report x.txt"}},
+         {},
+         {},
+         {},
+         true},
+        {"a command file does not start", {{tool, "C:\\tools\\msinfo32.cmd"}}, {}, {}, {}, true},
+        {"a quoted name that names no file",
+         {{tool, "\"C:\\my tools\\info.exe\" /all"}},
+         {"C:\\my tools\\info.exe"},
+         {},
+         {},
+         true},
+        {"two lines are no command, and the folder is not tried",
+         {{tool, "C:\\a\\msinfo32.exe\nC:\\b\\msinfo32.exe"}, {folder, "C:\\tools"}},
+         {},
+         {},
+         {},
+         true},
+        {"two Windows lines",
+         {{tool, "C:\\a\\msinfo32.exe\r\nC:\\b\\msinfo32.exe"}},
+         {},
+         {},
+         {},
+         true},
+        {"a line break at the end", {{tool, "C:\\a\\msinfo32.exe\n"}}, {}, {}, {}, true},
+        {"blanks around the command",
+         {{tool, " \tC:\\tools\\msinfo32.exe  \t "}},
+         {},
+         {},
+         {{"C:\\tools\\msinfo32.exe", {}}},
+         false},
+        {"blanks around a quoted command and its arguments",
+         {{tool, "  \"C:\\my tools\\info.exe\"   /all   x  "}},
+         {},
+         {},
+         {{"C:\\my tools\\info.exe", {"/all", "x"}}},
+         false},
+        {"only blanks", {{tool, " \t "}}, {}, {}, {}, true},
+    };
+    for (const LaunchCase &c : cases)
+        expectOutcome(c);
 }
 
 TEST(GetKeyValue, GivesTheTextOrEmptiesTheVariable)

@@ -126,38 +126,17 @@ TEST_F(ToolsOnPath, AFolderWithABlankNeverStartsADecoyNamedAfterItsFirstWord)
     EXPECT_FALSE(fs::exists(mark("decoy")));
 }
 
-// The tool's command holds one tool a line, so a folder whose name has a newline cannot be named
-// there: it is passed over, and the search goes on along PATH.
-TEST_F(ToolsOnPath, AFolderWithANewlineIsPassedOverAndTheSearchGoesOn)
+// The tools found are handed over as file names, never as text to be split again, so even a
+// folder whose name has a newline holds a tool that starts.
+TEST_F(ToolsOnPath, AFolderWithANewlineIsSearchedLikeAnyOther)
 {
-    struct Case {
-        const char *what;
-        std::string inNewlineFolder, inPlainFolder; // the tool each holds, if any
-    };
-    const std::vector<Case> cases = {
-        {"the same tool in both", "hardinfo", "hardinfo"},
-        {"a better tool only in the newline folder", "hardinfo2", "hardinfo"},
-        {"a tool only in the newline folder", "hardinfo", ""},
-    };
-    int n = 0;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string newline = "new\nline" + std::to_string(n),
-                          plain = "plain" + std::to_string(n);
-        ++n;
-        usePath({newline, plain});
-        addProgram(dir / newline / c.inNewlineFolder, newline);
-        if (!c.inPlainFolder.empty())
-            addProgram(dir / plain / c.inPlainFolder, plain);
-        const std::vector<std::string> shown = launch();
-        if (c.inPlainFolder.empty()) {
-            EXPECT_EQ(shown, std::vector<std::string>{std::string(unavailableMessage)});
-        } else {
-            EXPECT_TRUE(shown.empty());
-            EXPECT_TRUE(waitForMark(plain));
-        }
-        EXPECT_FALSE(fs::exists(mark(newline)));
-    }
+    const std::string newline = "new\nline";
+    usePath({newline, "plain"});
+    addProgram(dir / newline / "hardinfo", "newline");
+    addProgram(dir / "plain" / "hardinfo", "plain");
+    EXPECT_TRUE(launch().empty());
+    EXPECT_TRUE(waitForMark("newline"));
+    EXPECT_FALSE(fs::exists(mark("plain")));
 }
 
 TEST_F(ToolsOnPath, AToolPathLongerThanTheRegistryBufferStillStarts)
@@ -215,10 +194,14 @@ TEST_F(ToolsOnPath, StartRefusesWhatCannotRun)
     auto platform = makePlatformServices();
     const fs::path plain = addTool("plain", false);
     addTool("bare"); // on PATH, but start takes a file, not a name to search for
+    const fs::path saved = fs::current_path();
+    fs::current_path(dir);
     for (const std::string &file : {std::string(), (dir / "missing").string(), plain.string(),
-                                    dir.string(), std::string("bare")}) {
+                                    dir.string(), std::string("bare"), std::string("bin/bare")}) {
         EXPECT_THROW(platform->start({file, {}}), LaunchError) << file;
     }
+    fs::current_path(saved);
+    EXPECT_FALSE(fs::exists(mark("bare")));
 }
 
 TEST_F(ToolsOnPath, FileExistsMeansAFileOfExactlyThatName)
@@ -229,6 +212,11 @@ TEST_F(ToolsOnPath, FileExistsMeansAFileOfExactlyThatName)
     EXPECT_FALSE(platform->fileExists((dir / "bin").string()));
     EXPECT_FALSE(platform->fileExists((dir / "bin" / "MSINFO*.EXE").string()));
     EXPECT_FALSE(platform->fileExists(""));
+    const fs::path saved = fs::current_path();
+    fs::current_path(dir);
+    EXPECT_FALSE(platform->fileExists("bin/MSINFO32.EXE"))
+        << "a name relative to the working folder";
+    fs::current_path(saved);
 }
 
 } // namespace

@@ -2,30 +2,88 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace trivell::sysinfo {
 namespace {
 
-TEST(ProgramsIn, ReadsEachLineAsOneProgram)
+// Which program a recorded command starts, with the files that exist beside it.
+TEST(RecordedProgram, FindsOneExistingProgramFileAndItsArguments)
 {
     struct Case {
         std::string command;
-        std::vector<Program> programs;
+        std::set<std::string> files;
+        std::optional<Program> program;
     };
+    const std::string programFiles = "C:\\Program Files\\MSInfo\\msinfo32.exe";
     const std::vector<Case> cases = {
-        {"", {{"", {}}}},
-        {"/usr/bin/hardinfo", {{"/usr/bin/hardinfo", {}}}},
-        {"C:\\Program Files\\MSInfo\\msinfo32.exe",
-         {{"C:\\Program Files\\MSInfo\\msinfo32.exe", {}}}},
-        {"/tmp/x/sp ace/hardinfo2", {{"/tmp/x/sp ace/hardinfo2", {}}}},
-        {"/odd\t'name\"/tool", {{"/odd\t'name\"/tool", {}}}},
+        {"", {}, std::nullopt},
+        {"C:\\tools\\msinfo32.exe",
+         {"C:\\tools\\msinfo32.exe"},
+         Program{"C:\\tools\\msinfo32.exe", {}}},
+        {programFiles, {programFiles, "C:\\Program.exe"}, Program{programFiles, {}}},
+        {programFiles, {"C:\\Program.exe"}, std::nullopt},
+        {programFiles + " /report x.txt",
+         {programFiles},
+         Program{programFiles, {"/report", "x.txt"}}},
+        {"C:\\a b.exe c.exe d",
+         {"C:\\a b.exe", "C:\\a b.exe c.exe"},
+         Program{"C:\\a b.exe c.exe", {"d"}}},
+        {"C:\\a b.exe c.exe d", {"C:\\a b.exe"}, Program{"C:\\a b.exe", {"c.exe", "d"}}},
+        {"C:\\a b.exe c.exe d", {"C:\\a b.exe c.exe d"}, std::nullopt},
+        {"C:\\tools\\msinfo32", {"C:\\tools\\msinfo32", "C:\\tools\\msinfo32.exe"}, std::nullopt},
+        {"C:\\T\\MSINFO32.EXE", {"C:\\T\\MSINFO32.EXE"}, Program{"C:\\T\\MSINFO32.EXE", {}}},
+        {"C:\\T\\x.Exe", {"C:\\T\\x.Exe"}, Program{"C:\\T\\x.Exe", {}}},
+        {"C:\\T\\MSINFO32.BAT", {"C:\\T\\MSINFO32.BAT"}, std::nullopt},
+        {"C:\\T\\x.cmd", {"C:\\T\\x.cmd"}, std::nullopt},
+        {"C:\\T\\x.com", {"C:\\T\\x.com"}, std::nullopt},
+        {"C:\\T\\x.exe.txt", {"C:\\T\\x.exe.txt"}, std::nullopt},
+        {".exe", {".exe"}, std::nullopt},
         {"\"C:\\my tools\\info.exe\" /all \"two words\" $HOME;",
-         {{"C:\\my tools\\info.exe", {"/all", "two words", "$HOME;"}}}},
-        {"\"C:\\unterminated", {{"C:\\unterminated", {}}}},
-        {"/a/first\n/b/second\r\n/c/third",
-         {{"/a/first", {}}, {"/b/second", {}}, {"/c/third", {}}}},
+         {"C:\\my tools\\info.exe"},
+         Program{"C:\\my tools\\info.exe", {"/all", "two words", "$HOME;"}}},
+        {"\"C:\\my tools\\info.exe\"", {}, std::nullopt},
+        {"\"C:\\my tools\\x.bat\" /c", {"C:\\my tools\\x.bat"}, std::nullopt},
+        {"\"C:\\unterminated.exe", {"C:\\unterminated.exe"}, Program{"C:\\unterminated.exe", {}}},
+        {"\"C:\\x.exe\"/all", {"C:\\x.exe"}, Program{"C:\\x.exe", {"/all"}}},
+        {"  C:\\x.exe \t", {"C:\\x.exe"}, Program{"C:\\x.exe", {}}},
+        {"C:\\x.exe   /a  b  ", {"C:\\x.exe"}, Program{"C:\\x.exe", {"/a", "b"}}},
+        {"\t\"C:\\x y.exe\"  /a ", {"C:\\x y.exe"}, Program{"C:\\x y.exe", {"/a"}}},
+        {"C:\\x.exe\nC:\\y.exe", {"C:\\x.exe", "C:\\y.exe"}, std::nullopt},
+        {"C:\\x.exe\r\n", {"C:\\x.exe"}, std::nullopt},
+        {"\"C:\\x.exe\" /a\rb", {"C:\\x.exe"}, std::nullopt},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(programsIn(c.command), c.programs) << c.command;
+    for (const auto &c : cases) {
+        std::vector<std::string> asked;
+        const auto exists = [&](const std::string &file) {
+            asked.push_back(file);
+            return c.files.count(file) > 0;
+        };
+        EXPECT_EQ(recordedProgram(c.command, exists), c.program) << c.command;
+        for (const std::string &file : asked)
+            EXPECT_TRUE(isProgramFileName(file)) << c.command << ": asked for " << file;
+    }
+}
+
+// What a Windows program reads from the text after its name, as its C runtime reads it.
+TEST(WindowsArguments, ReadsWordsAsWindowsProgramsDo)
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"", {}},
+        {"  \t ", {}},
+        {" /report x.txt", {"/report", "x.txt"}},
+        {" a\tb  c ", {"a", "b", "c"}},
+        {" \"two words\" \"\"", {"two words", ""}},
+        {" C:\\dir\\ x", {"C:\\dir\\", "x"}},
+        {" \"C:\\dir with blank\\\\\"", {"C:\\dir with blank\\"}},
+        {" a\\\"b", {"a\"b"}},
+        {" a\\\\\\\"b", {"a\\\"b"}},
+        {" \"say \"\"hi\"\"\"", {"say \"hi\""}},
+        {" ab\"c d\"e", {"abc de"}},
+        {" \"open ended", {"open ended"}},
+    };
+    for (const auto &[text, words] : cases)
+        EXPECT_EQ(windowsArguments(text), words) << text;
 }
 
 TEST(QuoteWindowsArgument, QuotesOnlyWhatNeedsIt)
@@ -38,8 +96,10 @@ TEST(QuoteWindowsArgument, QuotesOnlyWhatNeedsIt)
         {"C:\\dir with blank\\", "\"C:\\dir with blank\\\\\""},
         {"a\\\\\"b", "\"a\\\\\\\\\\\"b\""},
     };
-    for (const auto &[argument, quoted] : cases)
+    for (const auto &[argument, quoted] : cases) {
         EXPECT_EQ(quoteWindowsArgument(argument), quoted) << argument;
+        EXPECT_EQ(windowsArguments(" " + quoted), std::vector<std::string>{argument}) << argument;
+    }
 }
 
 } // namespace

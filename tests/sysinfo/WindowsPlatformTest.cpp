@@ -3,9 +3,11 @@
 #include "sysinfo/WindowsPlatform.h"
 
 #include <gtest/gtest.h>
+#include <shellapi.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -294,6 +296,12 @@ TEST_F(ToolFolder, FileChecksAndStartsRefuseWhatIsNotAProgramFile)
     const std::string text = folder + "\\notes.txt";
     std::ofstream(file(text)) << "not a program";
     EXPECT_THROW(platform->start({text, {}}), LaunchError);
+    // Windows would hand these to the command interpreter.
+    for (const std::string &script : {folder + "\\MSINFO32.BAT", folder + "\\msinfo32.cmd"}) {
+        std::ofstream(file(script)) << "@echo %*> \"" << script << ".ran\"\r\n";
+        EXPECT_THROW(platform->start({script, {}}), LaunchError) << script;
+        EXPECT_FALSE(ran(script)) << script;
+    }
     EXPECT_THROW(platform->start({"", {}}), LaunchError);
     EXPECT_THROW(platform->start({folder + "\\missing\\x.exe", {}}), LaunchError);
 }
@@ -364,9 +372,36 @@ struct Row {
     DWORD type;
     std::string data; // a string with the names above, or a number's bytes
     bool nul;
-    std::vector<std::string> programs; // copies of the probe, under the row's folder
-    std::string started;               // the one of them that starts; none: the message
+    std::vector<std::string> programs;  // under the row's folder: copies of the probe, or batch
+                                        // files (".bat", ".cmd") that leave the same mark
+    std::string started;                // the one of them that starts; none: the message
+    std::vector<std::string> argv = {}; // what it reads from its command line, with the names
+                                        // above; its own full name alone when empty
 };
+
+// A program of the row's folder that marks its start as the probe does.
+void plant(const std::string &root, const std::string &program, const std::string &probe)
+{
+    const fs::path planted = file(root + "\\" + program);
+    fs::create_directories(planted.parent_path());
+    if (program.ends_with(".bat") || program.ends_with(".cmd")) {
+        std::ofstream(planted) << "@echo %*> \"" << root << "\\" << program << ".ran\"\r\n";
+        return;
+    }
+    ASSERT_TRUE(fs::copy_file(file(probe), planted));
+}
+
+// The words a program's C runtime gives it from the command line it was started with.
+std::vector<std::string> argumentsOf(const std::string &commandLine)
+{
+    int count = 0;
+    const std::unique_ptr<LPWSTR, decltype(&::LocalFree)> words(
+        ::CommandLineToArgvW(wide(commandLine).c_str(), &count), &::LocalFree);
+    std::vector<std::string> all;
+    for (int i = 0; words && i < count; ++i)
+        all.push_back(toUtf8(words.get()[i]).value());
+    return all;
+}
 
 } // namespace planted
 
@@ -487,7 +522,108 @@ TEST_F(PlantedPrograms, OnlyTheFileAStringValueNamesInFullStarts)
          "\\\\?\\<root>\\tool\\msinfo32.exe",
          true,
          {"tool\\msinfo32.exe"},
-         "tool\\msinfo32.exe"},
+         "tool\\msinfo32.exe",
+         {"\\\\?\\<root>\\tool\\msinfo32.exe"}},
+        // The tool's command is one command line: a program file, found without a search or a
+        // guess, and its arguments.
+        {"unquoted, with arguments",
+         toolKey,
+         REG_SZ,
+         "<root>\\MSINFO32.EXE /report x.txt",
+         true,
+         {"MSINFO32.EXE"},
+         "MSINFO32.EXE",
+         {"<root>\\MSINFO32.EXE", "/report", "x.txt"}},
+        {"unquoted in a folder with blanks, with arguments, a decoy at its first blank",
+         toolKey,
+         REG_SZ,
+         "<root>\\Tools Folder\\MSINFO32.EXE /report x.txt",
+         true,
+         {"Tools Folder\\MSINFO32.EXE", "Tools.exe"},
+         "Tools Folder\\MSINFO32.EXE",
+         {"<root>\\Tools Folder\\MSINFO32.EXE", "/report", "x.txt"}},
+        {"quoted, with arguments",
+         toolKey,
+         REG_SZ,
+         "\"<root>\\Tools Folder\\MSINFO32.EXE\" /report \"x y.txt\" a\\\"b",
+         true,
+         {"Tools Folder\\MSINFO32.EXE", "Tools.exe"},
+         "Tools Folder\\MSINFO32.EXE",
+         {"<root>\\Tools Folder\\MSINFO32.EXE", "/report", "x y.txt", "a\"b"}},
+        {"the longest beginning that names a program",
+         toolKey,
+         REG_SZ,
+         "<root>\\a b.exe c.exe /x",
+         true,
+         {"a b.exe", "a b.exe c.exe"},
+         "a b.exe c.exe",
+         {"<root>\\a b.exe c.exe", "/x"}},
+        {"a shorter beginning where the longer one names no file",
+         toolKey,
+         REG_SZ,
+         "<root>\\a b.exe c.exe /x",
+         true,
+         {"a b.exe"},
+         "a b.exe",
+         {"<root>\\a b.exe", "c.exe", "/x"}},
+        {"a folder with blanks that is missing, a program at its first blank",
+         toolKey,
+         REG_SZ,
+         "<root>\\Tools Folder\\MSINFO32.EXE",
+         true,
+         {"Tools.exe"},
+         ""},
+        {"a name without .exe, the program with it beside",
+         toolKey,
+         REG_SZ,
+         "<root>\\msinfo32 /report x.txt",
+         true,
+         {"msinfo32.exe"},
+         ""},
+        {"a batch file", toolKey, REG_SZ, "<root>\\MSINFO32.BAT", true, {"MSINFO32.BAT"}, ""},
+        {"a quoted command file with arguments",
+         toolKey,
+         REG_SZ,
+         "\"<root>\\msinfo32.cmd\" /report x.txt",
+         true,
+         {"msinfo32.cmd"},
+         ""},
+        {"two lines",
+         toolKey,
+         REG_SZ,
+         "<root>\\one\\MSINFO32.EXE\r\n<root>\\two\\MSINFO32.EXE",
+         true,
+         {"one\\MSINFO32.EXE", "two\\MSINFO32.EXE"},
+         ""},
+        {"a line break at the end",
+         toolKey,
+         REG_SZ,
+         "<root>\\MSINFO32.EXE\n",
+         true,
+         {"MSINFO32.EXE"},
+         ""},
+        {"blanks after the command",
+         toolKey,
+         REG_SZ,
+         "<root>\\MSINFO32.EXE   ",
+         true,
+         {"MSINFO32.EXE"},
+         "MSINFO32.EXE"},
+        {"blanks before the command",
+         toolKey,
+         REG_SZ,
+         " \t<root>\\MSINFO32.EXE",
+         true,
+         {"MSINFO32.EXE"},
+         "MSINFO32.EXE"},
+        {"blanks around a quoted command and its arguments",
+         toolKey,
+         REG_SZ,
+         "  \"<root>\\MSINFO32.EXE\"   /report   x.txt \t ",
+         true,
+         {"MSINFO32.EXE"},
+         "MSINFO32.EXE",
+         {"<root>\\MSINFO32.EXE", "/report", "x.txt"}},
         // The folder that holds the tool.
         {"Greek folder holding the tool, its look-alike beside it",
          folderKey,
@@ -537,11 +673,8 @@ TEST_F(PlantedPrograms, OnlyTheFileAStringValueNamesInFullStarts)
         SCOPED_TRACE(row.what);
         const std::string root = scratch + "\\" + std::to_string(n++);
         fs::create_directories(file(root + "\\work"));
-        for (const std::string &program : row.programs) {
-            const fs::path copy = file(root + "\\" + program);
-            fs::create_directories(copy.parent_path());
-            ASSERT_TRUE(fs::copy_file(file(probe), copy));
-        }
+        for (const std::string &program : row.programs)
+            planted::plant(root, program, probe);
         removeKey(toolKey);
         removeKey(folderKey);
         if (row.type == REG_DWORD)
@@ -557,7 +690,17 @@ TEST_F(PlantedPrograms, OnlyTheFileAStringValueNamesInFullStarts)
             ::Sleep(200);
         } else {
             EXPECT_TRUE(shown.empty());
-            EXPECT_TRUE(waitForRun(root + "\\" + row.started)) << row.started;
+            const std::optional<std::string> run = waitForRun(root + "\\" + row.started);
+            EXPECT_TRUE(run) << row.started;
+            std::vector<std::string> argv = {root + "\\" + row.started};
+            if (!row.argv.empty()) {
+                argv.clear();
+                for (const std::string &word : row.argv)
+                    argv.push_back(planted::expand(word, root));
+            }
+            if (run) {
+                EXPECT_EQ(planted::argumentsOf(*run), argv) << *run;
+            }
         }
         for (const std::string &program : row.programs) {
             if (program != row.started) {
