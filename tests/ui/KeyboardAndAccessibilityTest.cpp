@@ -44,6 +44,59 @@ QAccessibleInterface *accessible(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// The objects that stand in that relation to the control.
+QList<QObject *> related(QAccessibleInterface *control, QAccessible::Relation relation)
+{
+    QList<QObject *> objects;
+    for (const auto &[other, how] : control->relations(relation))
+        if (how & relation)
+            objects << other->object();
+    return objects;
+}
+
+// Whether the widget draws, somewhere, a colour close to that one: the core of a glyph's stroke,
+// where its edges blend into the background.
+bool draws(QWidget *widget, const QColor &colour)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 48; };
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (near(pixel.red(), colour.red()) && near(pixel.green(), colour.green()) &&
+                near(pixel.blue(), colour.blue()))
+                return true;
+        }
+    return false;
+}
+
+// The application's palette for a test, and back afterwards. The widgets hear of a change from
+// the event loop: each time it waits until `window` has taken the palette.
+class ApplicationPalette {
+public:
+    ApplicationPalette(const QPalette &palette, QWidget *window)
+        : m_original(QApplication::palette()), m_window(window)
+    {
+        take(palette);
+    }
+    ~ApplicationPalette() { take(m_original); }
+    ApplicationPalette(const ApplicationPalette &) = delete;
+    ApplicationPalette &operator=(const ApplicationPalette &) = delete;
+
+private:
+    void take(const QPalette &palette)
+    {
+        QApplication::setPalette(palette);
+        const QColor window = palette.color(QPalette::Window);
+        if (!processUntil(
+                [&] { return m_window && m_window->palette().color(QPalette::Window) == window; }))
+            qWarning("the windows did not take the palette");
+    }
+
+    QPalette m_original;
+    QPointer<QWidget> m_window;
+};
+
 } // namespace
 
 class KeyboardAndAccessibilityTest : public QObject {
@@ -117,6 +170,80 @@ private slots:
         QCOMPARE(list->role(), QAccessible::List);
         QCOMPARE(list->childCount(), 1);
         QCOMPARE(list->child(0)->text(QAccessible::Name), QString("Serial Port 1"));
+    }
+
+    // A screen reader names the answer list by the question's prompt, and hears that the prompt
+    // labels it.
+    void theAnswerListIsNamedByThePrompt()
+    {
+        QtProgram shell;
+        for (int k = 1; k <= questionCount; ++k) {
+            shell.showWindow(questionWindow(k));
+            QWidget *window = shell.window(questionWindow(k));
+            QAccessibleInterface *list = accessible(child(window, "List1"));
+            QAccessibleInterface *prompt = accessible(child(window, "Label1"));
+            QCOMPARE(list->text(QAccessible::Name), QString::fromStdString(question(k).prompt));
+            QCOMPARE(related(prompt, QAccessible::Labelled), QList<QObject *>{list->object()});
+        }
+    }
+
+    // On a dark palette (a high-contrast scheme) the About window's black texts take the
+    // palette's text colour, and the start page's labels the text colour of its menu-bar
+    // background; back on the normal palette the design's colours return. A change while the
+    // windows are open is followed.
+    void textsStandOutOnADarkPalette()
+    {
+        struct Case {
+            WindowKind kind;
+            const char *label;
+            QColor dark;
+        };
+        const QList<Case> cases = {
+            {WindowKind::About, "lblTitle", Qt::white},
+            {WindowKind::About, "lblVersion", Qt::white},
+            {WindowKind::About, "lblDescription", Qt::white},
+            {WindowKind::About, "lblDisclaimer", Qt::white},
+            {WindowKind::About, "Label1", Qt::white},
+            {WindowKind::About, "Label2", Qt::white},
+            {WindowKind::Question2, "Label1", Qt::white},
+            {WindowKind::Question2, "Label2", Qt::white},
+            {WindowKind::Start, "Label1", Qt::yellow},
+            {WindowKind::Start, "Label5", Qt::yellow},
+        };
+        QtProgram shell;
+        shell.run();
+        shell.showWindow(WindowKind::Question2);
+        shell.showWindow(WindowKind::About);
+        // The labels that fail to show their colour.
+        const auto failing = [&](bool dark) {
+            QStringList failures;
+            for (const Case &c : cases) {
+                QWidget *label = child(shell.window(c.kind), c.label);
+                const QColor expected = dark ? c.dark : QColor(Qt::black);
+                if (label->palette().color(QPalette::WindowText) != expected ||
+                    !draws(label, expected))
+                    failures << shell.window(c.kind)->objectName() + "/" + c.label;
+            }
+            return failures.join(", ");
+        };
+        QCOMPARE(failing(false), QString());
+        {
+            const std::pair<QPalette::ColorRole, QColor> colours[] = {
+                {QPalette::Window, Qt::black},
+                {QPalette::WindowText, Qt::white},
+                {QPalette::Button, Qt::black},
+                {QPalette::ButtonText, Qt::yellow},
+            };
+            QPalette dark = QApplication::palette();
+            for (const auto &[role, colour] : colours)
+                dark.setColor(role, colour);
+            const ApplicationPalette highContrast(dark, shell.window(WindowKind::Question2));
+            QCOMPARE(failing(true), QString());
+            shell.closeWindow(WindowKind::About);
+            shell.showWindow(WindowKind::About);
+            QCOMPARE(failing(true), QString());
+        }
+        QCOMPARE(failing(false), QString());
     }
 
     void logoCanBeNamedAndPressed()

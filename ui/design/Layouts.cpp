@@ -70,6 +70,16 @@ const ControlLayout *WindowLayout::find(ControlRole role) const
     return nullptr;
 }
 
+const ControlLayout *WindowLayout::labelOf(const ControlLayout &control) const
+{
+    if (control.labelledBy.empty())
+        return nullptr;
+    for (const ControlLayout &label : controls)
+        if (label.kind == ControlKind::Label && label.name == control.labelledBy)
+            return &label;
+    return nullptr;
+}
+
 WindowLayout questionLayout(const QuestionDefinition &question)
 {
     const bool first = question.number == 1;
@@ -134,7 +144,11 @@ WindowLayout questionLayout(const QuestionDefinition &question)
         top += answers.step;
     }
 
-    controls.push_back({K::List, R::List, "List1", {}, {2760, 1920, 4695, 3840}, arial12});
+    // The list collects the answers to the prompt's question, so the prompt is what a screen
+    // reader says when the list takes the focus; the list shows no text of its own.
+    ControlLayout list{K::List, R::List, "List1", {}, {2760, 1920, 4695, 3840}, arial12};
+    list.labelledBy = "Label1";
+    controls.push_back(list);
     controls.push_back(
         {K::Label, R::None, "Label1", question.prompt, {120, 120, 10215, 1575}, arial12});
 

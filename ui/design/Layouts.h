@@ -71,6 +71,8 @@ struct ControlLayout {
     int arrayIndex = -1;                         // place in a control array, such as Line1
     std::size_t choice = 0;                      // for an answer button
     Asset picture = Asset::None;                 // for a logo or an icon
+    // The label whose text names a control that shows no text of its own, for screen readers.
+    std::string labelledBy = {};
 };
 
 enum class Frame {
@@ -116,6 +118,8 @@ struct WindowLayout {
 
     // The control of that role (the first, for answers), or nullptr.
     const ControlLayout *find(ControlRole role) const;
+    // The label that names the control (its `labelledBy`), or nullptr.
+    const ControlLayout *labelOf(const ControlLayout &control) const;
 };
 
 WindowLayout questionLayout(const QuestionDefinition &question);

@@ -23,16 +23,37 @@ StartWindow::StartWindow(const design::WindowLayout &layout, design::WindowEvent
     frame->addWidget(buildScrollingClient(layout, events, controls));
     resize(clientSize(layout));
 
-    // The page takes the colour of the system's menu bar; its labels keep their own colours.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QApplication::palette("QMenuBar").color(QPalette::Button));
-    setPalette(palette);
+    takeMenuBarColours();
     setAutoFillBackground(true);
 
     auto *logo = controls.get<PictureButton>(ControlRole::Logo);
     logo->setAccessibleName(QString::fromLatin1(design::logoName));
     logo->setAccessibleDescription(QStringLiteral("Starts the training"));
     controls.get<QPushButton>(ControlRole::StartExit)->setFocus();
+}
+
+void StartWindow::takeMenuBarColours()
+{
+    // The page takes the colour of the system's menu bar, and its labels the text colour that
+    // goes with it.
+    const QPalette menuBar = QApplication::palette("QMenuBar");
+    const QColor background = menuBar.color(QPalette::Button),
+                 text = menuBar.color(QPalette::ButtonText);
+    if (testAttribute(Qt::WA_SetPalette) && palette().color(QPalette::Window) == background &&
+        palette().color(QPalette::WindowText) == text)
+        return; // setting the palette tells the window again
+    QPalette own;
+    own.setColor(QPalette::Window, background);
+    own.setColor(QPalette::WindowText, text);
+    setPalette(own);
+}
+
+void StartWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The system's colours changed (a high-contrast scheme, say).
+    if (event->type() == QEvent::PaletteChange)
+        takeMenuBarColours();
 }
 
 void StartWindow::closeEvent(QCloseEvent *event)

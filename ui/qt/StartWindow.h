@@ -15,9 +15,12 @@ public:
                 QWidget *parent = nullptr);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void takeMenuBarColours();
+
     design::WindowEvents &m_events;
 };
 

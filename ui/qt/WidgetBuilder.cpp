@@ -1,5 +1,6 @@
 #include "ui/qt/WidgetBuilder.h"
 
+#include "ui/qt/ColouredLabel.h"
 #include "ui/qt/LineControl.h"
 #include "ui/qt/PictureButton.h"
 #include "ui/qt/ScrollingClient.h"
@@ -39,15 +40,12 @@ QWidget *createControl(const ControlLayout &control, QWidget *client)
 {
     switch (control.kind) {
     case ControlKind::Label: {
-        auto *label = new QLabel(qText(control.text), client);
+        QLabel *label = control.colour
+                            ? new ColouredLabel(qText(control.text), *control.colour, client)
+                            : new QLabel(qText(control.text), client);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (control.colour) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, qColour(*control.colour));
-            label->setPalette(palette);
-        }
         return label;
     }
     case ControlKind::Button: {
@@ -81,6 +79,22 @@ QWidget *createControl(const ControlLayout &control, QWidget *client)
         return new LineControl(qColour(control.colour.value_or(design::Colour{0, 0, 0})), client);
     }
     return nullptr;
+}
+
+// A control that shows no text is named by its label: a screen reader says the label's text,
+// and hears that the label labels it (the label's buddy).
+void nameByLabels(QWidget *client, const WindowLayout &layout)
+{
+    for (const ControlLayout &control : layout.controls) {
+        const ControlLayout *label = layout.labelOf(control);
+        if (!label)
+            continue;
+        auto *labelWidget =
+            client->findChild<QLabel *>(qText(label->name), Qt::FindDirectChildrenOnly);
+        auto *named = client->findChild<QWidget *>(qText(control.name), Qt::FindDirectChildrenOnly);
+        labelWidget->setBuddy(named);
+        named->setAccessibleName(labelWidget->text());
+    }
 }
 
 } // namespace
@@ -162,6 +176,7 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
             previous = widget;
         }
     }
+    nameByLabels(client, layout);
     return built;
 }
 

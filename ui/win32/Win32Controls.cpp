@@ -40,6 +40,27 @@ const char *classOf(ControlKind kind)
     }
 }
 
+// A screen reader names a control that shows no text by the label just before it in Z order.
+// Labels are no tab stops, so moving them there leaves the tab order as it was.
+void putLabelsBeforeWhatTheyName(const std::vector<BuiltControl> &built,
+                                 const design::WindowLayout &layout)
+{
+    const auto hwndOf = [&built](const design::ControlLayout *design) -> HWND {
+        for (const BuiltControl &control : built)
+            if (control.design == design)
+                return control.hwnd;
+        return nullptr;
+    };
+    for (const BuiltControl &control : built) {
+        HWND label = hwndOf(layout.labelOf(*control.design));
+        HWND above = ::GetWindow(control.hwnd, GW_HWNDPREV);
+        if (!label || label == above)
+            continue;
+        ::SetWindowPos(label, above ? above : HWND_TOP, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
 } // namespace
 
 HFONT FontSet::font(const design::FontSpec &wanted)
@@ -80,6 +101,7 @@ std::vector<BuiltControl> buildControls(HWND parent, const design::WindowLayout 
         ::SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.font(control.font)), FALSE);
         built.push_back({&control, hwnd, id++});
     }
+    putLabelsBeforeWhatTheyName(built, layout);
     return built;
 }
 

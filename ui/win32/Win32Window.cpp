@@ -1,6 +1,7 @@
 #include "ui/win32/Win32Window.h"
 
 #include "ui/design/Placement.h"
+#include "ui/design/TextColour.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Resources.h"
 #include "ui/win32/Win32Menu.h"
@@ -62,6 +63,17 @@ COLORREF colorRef(const design::Colour &colour)
 int colourIndex(design::Background background)
 {
     return background == design::Background::MenuBar ? COLOR_MENUBAR : COLOR_BTNFACE;
+}
+
+// The system's colour for text on that background.
+int textColourIndex(design::Background background)
+{
+    return background == design::Background::MenuBar ? COLOR_MENUTEXT : COLOR_BTNTEXT;
+}
+
+design::Colour designColour(COLORREF colour)
+{
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
 // The part of the screen that windows may take, without the taskbar: the primary monitor's.
@@ -371,8 +383,11 @@ LRESULT Win32Window::colourStatic(HDC dc, HWND hwnd)
         return reinterpret_cast<LRESULT>(line->second.get());
     const BuiltControl *control = controlByHwnd(hwnd);
     const auto &colour = control ? control->design->colour : std::nullopt;
-    ::SetTextColor(dc, colour ? colorRef(*colour) : ::GetSysColor(COLOR_WINDOWTEXT));
-    ::SetBkColor(dc, background());
+    const COLORREF back = background();
+    ::SetTextColor(dc, colorRef(design::textColour(
+                           colour, designColour(back),
+                           designColour(::GetSysColor(textColourIndex(m_layout.background))))));
+    ::SetBkColor(dc, back);
     return reinterpret_cast<LRESULT>(backgroundBrush());
 }
 

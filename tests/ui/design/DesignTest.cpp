@@ -4,6 +4,7 @@
 #include "core/PickOrder.h"
 #include "ui/design/Layouts.h"
 #include "ui/design/Mirror.h"
+#include "ui/design/TextColour.h"
 #include "ui/design/WindowTable.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,77 @@ TEST(Layouts, EveryWindowHasEachActingRoleOnceAndEveryAnswer)
             EXPECT_EQ(answers.size(), question(*number).choices.size());
         }
     }
+}
+
+// A screen reader names a control that shows no text by a label: every list has one, on its own
+// window, with a text to say.
+TEST(Layouts, EveryListIsNamedByALabelOfItsWindow)
+{
+    for (int k = 0; k <= int(WindowKind::About); ++k) {
+        const WindowLayout layout = layoutOf(WindowKind(k));
+        SCOPED_TRACE(layout.name);
+        for (const ControlLayout &control : layout.controls) {
+            if (control.kind != ControlKind::List)
+                continue;
+            const ControlLayout *label = layout.labelOf(control);
+            ASSERT_NE(label, nullptr) << control.name;
+            EXPECT_EQ(label->kind, ControlKind::Label);
+            EXPECT_FALSE(label->text.empty());
+        }
+        if (auto number = questionNumber(WindowKind(k))) {
+            const ControlLayout *list = layout.find(ControlRole::List);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(layout.labelOf(*list)->text, question(*number).prompt);
+        }
+    }
+}
+
+constexpr Colour black{0, 0, 0}, white{255, 255, 255};
+
+TEST(TextColour, ContrastRatioRunsFromOneToTwentyOneWhicheverWayRound)
+{
+    struct Case {
+        Colour a, b;
+        double ratio;
+    };
+    const Case cases[] = {
+        {black, white, 21.0},
+        {white, black, 21.0},
+        {white, white, 1.0},
+        {Colour{118, 118, 118}, white, 4.54},  // the lightest grey that reads on white
+        {Colour{0, 0, 128}, black, 1.31},      // navy
+        {Colour{212, 208, 200}, black, 13.66}, // the classic dialog grey
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.01)
+            << int(c.a.red) << "," << int(c.a.green) << "," << int(c.a.blue);
+}
+
+// The design's colour where it stands out against the background, else the system's text
+// colour for that background; a text without a colour of its own takes the system's.
+TEST(TextColour, TheDesignsColourGivesWayWhereItWouldNotStandOut)
+{
+    const Colour classicGrey{212, 208, 200}, yellow{255, 255, 0};
+    struct Case {
+        const char *scheme;
+        std::optional<Colour> design;
+        Colour background, systemText, expected;
+    };
+    const Case cases[] = {
+        {"normal", black, classicGrey, black, black},
+        {"normal, a system text of another colour", black, white, Colour{0, 0, 128}, black},
+        {"high contrast black", black, black, white, white},
+        {"high contrast black, yellow text", black, black, yellow, yellow},
+        {"high contrast white", white, white, black, black},
+        {"navy background", black, Colour{0, 0, 128}, white, white},
+        {"grey just dark enough on white", Colour{118, 118, 118}, white, black,
+         Colour{118, 118, 118}},
+        {"grey just too light on white", Colour{119, 119, 119}, white, black, black},
+        {"no colour of its own, normal", std::nullopt, classicGrey, black, black},
+        {"no colour of its own, high contrast", std::nullopt, black, white, white},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(textColour(c.design, c.background, c.systemText), c.expected) << c.scheme;
 }
 
 struct FakeWindow {

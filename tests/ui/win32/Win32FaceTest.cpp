@@ -9,8 +9,12 @@
 #include "ui/win32/Win32Controls.h"
 
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <set>
 
 namespace trivell::win32 {
 namespace {
@@ -19,6 +23,87 @@ using testing::dispatchWhileUp;
 using testing::MessageBoxes;
 using testing::Program;
 using testing::textOf;
+
+// What a screen reader hears as the control's name, where the system's accessibility gives one
+// (Wine 8's gives none for a list: it names a control by its own window text alone).
+std::optional<std::string> spokenName(HWND control)
+{
+    IAccessible *accessible = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(control, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                            reinterpret_cast<void **>(&accessible))))
+        return std::nullopt;
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::optional<std::string> spoken;
+    if (accessible->get_accName(self, &name) == S_OK && name) {
+        const int size = ::WideCharToMultiByte(CP_UTF8, 0, name, -1, nullptr, 0, nullptr, nullptr);
+        std::string text(std::size_t(size), '\0');
+        ::WideCharToMultiByte(CP_UTF8, 0, name, -1, text.data(), size, nullptr, nullptr);
+        text.resize(std::size_t(size > 0 ? size - 1 : 0));
+        spoken = text;
+    }
+    ::SysFreeString(name);
+    accessible->Release();
+    return spoken;
+}
+
+// The colours drawn in the control's client area, read back from the screen.
+std::set<COLORREF> drawnColours(HWND control)
+{
+    ::UpdateWindow(::GetAncestor(control, GA_ROOT));
+    RECT r;
+    ::GetClientRect(control, &r);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), r.right, -r.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    HDC screen = ::GetDC(control);
+    void *bits = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, r.right, r.bottom, screen, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    std::set<COLORREF> colours;
+    const auto *pixels = static_cast<const std::uint32_t *>(bits);
+    for (long i = 0; i < long(r.right) * r.bottom; ++i)
+        colours.insert(RGB(pixels[i] >> 16 & 0xFF, pixels[i] >> 8 & 0xFF, pixels[i] & 0xFF));
+    ::SelectObject(memory, old);
+    ::DeleteDC(memory);
+    ::DeleteObject(bitmap);
+    ::ReleaseDC(control, screen);
+    return colours;
+}
+
+// System colours of this process changed for a test, and put back after it (under Wine they are
+// the process's own).
+class SystemColours {
+public:
+    SystemColours(Program &program, const std::vector<std::pair<int, COLORREF>> &colours)
+        : m_program(program)
+    {
+        std::vector<COLORREF> changed;
+        for (const auto &[index, colour] : colours) {
+            m_indexes.push_back(index);
+            m_original.push_back(::GetSysColor(index));
+            changed.push_back(colour);
+        }
+        ::SetSysColors(int(m_indexes.size()), m_indexes.data(), changed.data());
+        m_program.pump();
+    }
+    ~SystemColours()
+    {
+        ::SetSysColors(int(m_indexes.size()), m_indexes.data(), m_original.data());
+        m_program.pump();
+    }
+    SystemColours(const SystemColours &) = delete;
+    SystemColours &operator=(const SystemColours &) = delete;
+
+private:
+    Program &m_program;
+    std::vector<int> m_indexes;
+    std::vector<COLORREF> m_original;
+};
 
 void solve(Program &program, WindowKind kind)
 {
@@ -367,6 +452,94 @@ TEST(Win32Face, WindowsTakeTheSystemsColours)
     program.pump();
     EXPECT_EQ(startBackground, changed[0]) << "the start page takes the menu bar's colour";
     EXPECT_EQ(questionBackground, changed[1]) << "a question takes the dialogs' colour";
+}
+
+// A screen reader names a list by the label just before it in Z order: the answer list by the
+// question's prompt. Tab still takes the controls in the design's order, the list last.
+TEST(Win32Face, TheAnswerListIsNamedByThePromptAndTheTabOrderStays)
+{
+    const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Program program;
+    for (int k = 1; k <= questionCount; ++k) {
+        const WindowKind kind = questionWindow(k);
+        Win32Window &window = program.open(kind);
+        SCOPED_TRACE(window.layout().name);
+        HWND list = window.control(design::ControlRole::List);
+        HWND label = ::GetWindow(list, GW_HWNDPREV);
+        EXPECT_EQ(label, program.control(kind, "Label1"));
+        EXPECT_EQ(textOf(label), question(k).prompt);
+        if (const auto spoken = spokenName(list)) {
+            EXPECT_EQ(*spoken, question(k).prompt);
+        }
+
+        const auto focusedName = [&window]() -> std::string {
+            for (const BuiltControl &control : window.controls())
+                if (control.hwnd == ::GetFocus())
+                    return control.design->name;
+            return "nothing";
+        };
+        std::vector<std::string> expected, tabbed;
+        for (const design::ControlLayout &control : window.layout().controls)
+            if (control.kind == design::ControlKind::Button ||
+                control.kind == design::ControlKind::List)
+                expected.push_back(control.name);
+        for (std::size_t i = 0; i <= expected.size(); ++i) {
+            tabbed.push_back(focusedName());
+            program.key(VK_TAB);
+        }
+        expected.push_back(expected.front()); // and round again
+        EXPECT_EQ(tabbed, expected);
+        program.shell.closeWindow(kind);
+        program.pump();
+    }
+    if (SUCCEEDED(com))
+        ::CoUninitialize();
+}
+
+// In a high-contrast scheme with a black background (only the buttons' and menus' text colours
+// differ from black there), the About window's black texts take the system's text colour, and
+// so do the labels without a colour of their own; back in the normal scheme the design's
+// colours return. A change while the windows are open is followed.
+TEST(Win32Face, TextsStandOutInAHighContrastScheme)
+{
+    constexpr COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255), yellow = RGB(255, 255, 0);
+    struct Case {
+        WindowKind kind;
+        const char *label;
+        COLORREF highContrast;
+    };
+    const Case cases[] = {
+        {WindowKind::About, "lblTitle", white},       {WindowKind::About, "lblVersion", white},
+        {WindowKind::About, "lblDescription", white}, {WindowKind::About, "lblDisclaimer", white},
+        {WindowKind::About, "Label1", white},         {WindowKind::About, "Label2", white},
+        {WindowKind::Question2, "Label1", white},     {WindowKind::Question2, "Label2", white},
+        {WindowKind::Start, "Label1", yellow},        {WindowKind::Start, "Label5", yellow},
+    };
+    Program program;
+    for (WindowKind kind : {WindowKind::Start, WindowKind::Question2, WindowKind::About})
+        program.open(kind);
+    const auto expectDrawn = [&](const char *scheme, bool highContrast) {
+        SCOPED_TRACE(scheme);
+        for (const Case &c : cases) {
+            HWND label = program.control(c.kind, c.label);
+            const std::set<COLORREF> drawn = drawnColours(label);
+            const COLORREF expected = highContrast ? c.highContrast : black;
+            EXPECT_TRUE(drawn.count(expected)) << program.window(c.kind)->layout().name << "/"
+                                               << c.label << " in " << drawn.size() << " colours";
+        }
+    };
+    expectDrawn("normal", false);
+    {
+        const SystemColours highContrast(program, {{COLOR_BTNFACE, black},
+                                                   {COLOR_BTNTEXT, white},
+                                                   {COLOR_MENUBAR, black},
+                                                   {COLOR_MENUTEXT, yellow}});
+        expectDrawn("changed to high contrast", true);
+        program.shell.closeWindow(WindowKind::About);
+        program.open(WindowKind::About);
+        expectDrawn("opened in high contrast", true);
+    }
+    expectDrawn("back to normal", false);
 }
 
 } // namespace
