@@ -5,10 +5,6 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 namespace trivell::sysinfo {
 
 // How a key is opened; the tests pass one that records the rights asked for.
@@ -19,9 +15,5 @@ using OpenKey = LSTATUS(WINAPI *)(HKEY root, LPCWSTR keyName, DWORD options, REG
 // all wide: the launcher's UTF-8 text is turned into UTF-16 for them and back, never into the
 // code page. Only a full name (a drive's root or a UNC share) is checked or started.
 std::unique_ptr<PlatformServices> makeWindowsPlatform(OpenKey openKey = ::RegOpenKeyExW);
-
-// UTF-8 and UTF-16 into each other; nothing for text that is not valid in its form.
-std::optional<std::wstring> toUtf16(std::string_view utf8);
-std::optional<std::string> toUtf8(std::wstring_view utf16);
 
 } // namespace trivell::sysinfo
