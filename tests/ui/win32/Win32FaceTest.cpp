@@ -141,6 +141,62 @@ TEST(Win32Face, TextsFitTheirBoxes)
     }
 }
 
+// Reports nowhere: a window built from a design of the test's own.
+struct NoEvents : design::WindowEvents {
+    void controlUsed(design::ControlRole, std::size_t) override {}
+    void menuUsed(design::MenuRole) override {}
+    void closeRequested() override {}
+};
+
+// Texts are UTF-8 inside and UTF-16 at the system: a maker's name with letters beyond ASCII,
+// some of them beyond the ANSI code page (Greek), reaches the caption, every kind of control,
+// the menu and the message box as written. Question 1's design, with that text wherever a text
+// goes.
+TEST(Win32Face, TextBeyondAsciiIsShownAsWritten)
+{
+    const std::string text = "Korvex Öland – ñ ε";
+    design::WindowLayout layout = design::layoutOf(WindowKind::Question1);
+    layout.caption = text;
+    for (design::ControlLayout &control : layout.controls)
+        if (control.kind == design::ControlKind::Label ||
+            control.kind == design::ControlKind::Button)
+            control.text = text;
+    ASSERT_FALSE(layout.menus.empty());
+    layout.menus[0].text = text.c_str();
+    layout.menus[0].items[0].text = text.c_str();
+
+    Program program;
+    MessageBoxes boxes;
+    NoEvents events;
+    const std::unique_ptr<design::FaceWindow> shown = program.face.createWindow(layout, events);
+    auto &window = static_cast<Win32Window &>(*shown);
+    window.show();
+    program.settle();
+    design::Mirror rows;
+    rows.append = {text, "Blue"};
+    rows.answerEnabled.assign(question(1).choices.size(), true);
+    window.mirror(rows);
+    program.face.presentMessage(&window, text);
+
+    EXPECT_EQ(textOf(window.hwnd()), text) << "the caption";
+    int labels = 0, buttons = 0;
+    for (const BuiltControl &control : window.controls()) {
+        if (control.design->kind == design::ControlKind::Label ||
+            control.design->kind == design::ControlKind::Button) {
+            EXPECT_EQ(textOf(control.hwnd), text) << control.design->name;
+            ++(control.design->kind == design::ControlKind::Label ? labels : buttons);
+        }
+    }
+    EXPECT_GT(labels, 0);
+    EXPECT_GT(buttons, 0);
+    EXPECT_EQ(testing::rowsOf(window.control(design::ControlRole::List)),
+              (std::vector<std::string>{text, "Blue"}));
+    HMENU bar = ::GetMenu(window.hwnd());
+    EXPECT_EQ(testing::menuText(bar, 0), text);
+    EXPECT_EQ(testing::menuText(::GetSubMenu(bar, 0), 0), text);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{text});
+}
+
 TEST(Win32Face, TypicalPassOnQuestionFour)
 {
     Program program;
