@@ -1,6 +1,7 @@
 #include "ui/win32/Win32Controls.h"
 
 #include "text/Utf16.h"
+#include "ui/design/Fonts.h"
 
 namespace trivell::win32 {
 namespace {
@@ -49,14 +50,14 @@ HFONT FontSet::font(const design::FontSpec &wanted)
     const auto key = std::make_pair(std::string(wanted.family), wanted.pointSize);
     if (auto it = m_fonts.find(key); it != m_fonts.end())
         return it->second.get();
-    // A negative height asks for the em size: points at this many dots per inch. Where the face
-    // is missing, the font mapper picks the nearest Swiss (sans-serif) one. DEFAULT_CHARSET: the
-    // face goes by its name, not by the ANSI code page's letters.
-    const int height = -int(wanted.pointSize * m_dpi / 72.0 + 0.5);
-    OwnedFont font(::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                 VARIABLE_PITCH | FF_SWISS,
-                                 text::toUtf16Shown(wanted.family).c_str()));
+    // A negative height asks for the em height. Where the face is missing, the font mapper picks
+    // the nearest Swiss (sans-serif) one. DEFAULT_CHARSET: the face goes by its name, not by the
+    // ANSI code page's letters.
+    const design::FontChoice chosen = design::chooseFont(wanted, m_dpi);
+    OwnedFont font(::CreateFontW(-chosen.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                 DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                                 text::toUtf16Shown(chosen.face).c_str()));
     return m_fonts.emplace(key, std::move(font)).first->second.get();
 }
 
