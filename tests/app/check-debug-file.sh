@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # trivell.exe ships without its symbols and keeps a link to the debug file beside it in the build:
 # the link names that file and carries its checksum, the file holds the debugging sections for the
-# program's own sections, and neither the installed tree (what every download is packed from) nor
-# the portable zip carries it.
-#   check-debug-file.sh OBJDUMP OBJCOPY PROGRAM BUILD_DIR
+# program's own sections, a debugger finds the program's source lines through it, and neither the
+# installed tree (what every download is packed from) nor the portable zip carries it.
+#   check-debug-file.sh OBJDUMP OBJCOPY GDB PROGRAM BUILD_DIR
 set -euo pipefail
-objdump=$1 objcopy=$2 program=$3 build=$4
+objdump=$1 objcopy=$2 gdb=$3 program=$4 build=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -32,6 +32,10 @@ else
         grep -qx "$section $size $address" <(sections "$debug_file") ||
             fail "$name does not describe the program's $section"
     done < <(sections "$program" | grep -v '^\.gnu_debuglink ')
+    # What a crash report needs: an address of the program turned into its function and line.
+    line=$("$gdb" -nx -batch -ex 'info line WinMain' "$program" 2>&1 || true)
+    grep -q 'of "[^"]*app/WinMain.cpp" starts at address' <<<"$line" ||
+        fail "the debugger finds no source line through the link: $line"
 fi
 if sections "$program" | grep -q '^\.debug_'; then fail "the program still carries its symbols"; fi
 
