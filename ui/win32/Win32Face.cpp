@@ -31,30 +31,37 @@ std::vector<HWND> enabledWindows()
 
 Win32Face::Win32Face()
 {
-    static const bool registered = [] {
-        WNDCLASSW c{};
-        c.lpfnWndProc = &Win32Face::ownerProcedure;
-        c.hInstance = ::GetModuleHandleW(nullptr);
-        c.lpszClassName = L"TrivellOwner";
-        return ::RegisterClassW(&c) != 0;
-    }();
-    (void)registered;
-    m_owner =
-        OwnedWindow(::CreateWindowExW(0, L"TrivellOwner", L"", WS_OVERLAPPED, 0, 0, 0, 0, nullptr,
-                                      nullptr, ::GetModuleHandleW(nullptr), nullptr));
-    if (!m_owner)
-        throw std::runtime_error("cannot create the program's owner window");
-    ::SetWindowLongPtrW(m_owner.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    m_tasks = hiddenWindow(HWND_MESSAGE);
+    ::SetWindowLongPtrW(m_tasks.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 Win32Face::~Win32Face()
 {
-    ::SetWindowLongPtrW(m_owner.get(), GWLP_USERDATA, 0);
+    ::SetWindowLongPtrW(m_tasks.get(), GWLP_USERDATA, 0);
+}
+
+OwnedWindow Win32Face::hiddenWindow(HWND parent)
+{
+    static const bool registered = [] {
+        WNDCLASSW c{};
+        c.lpfnWndProc = &Win32Face::hiddenProcedure;
+        c.hInstance = ::GetModuleHandleW(nullptr);
+        c.lpszClassName = L"TrivellHidden";
+        return ::RegisterClassW(&c) != 0;
+    }();
+    (void)registered;
+    OwnedWindow window(::CreateWindowExW(0, L"TrivellHidden", L"", WS_OVERLAPPED, 0, 0, 0, 0,
+                                         parent, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+    if (!window)
+        throw std::runtime_error("cannot create a hidden window of the program");
+    return window;
 }
 
 std::unique_ptr<design::FaceWindow> Win32Face::createWindow(const design::WindowLayout &layout,
                                                             design::WindowEvents &events)
 {
+    if (!layout.taskbarEntry && !m_owner)
+        m_owner = hiddenWindow(nullptr);
     return std::make_unique<Win32Window>(layout, events, m_owner.get(), dpi::ofSystem());
 }
 
@@ -83,7 +90,7 @@ void Win32Face::presentMessage(design::FaceWindow *owner, const std::string &tex
 void Win32Face::callWhenIdle(std::function<void()> task)
 {
     m_idleTasks.push_back(std::move(task));
-    ::PostMessageW(m_owner.get(), idleMessage, 0, 0);
+    ::PostMessageW(m_tasks.get(), idleMessage, 0, 0);
 }
 
 void Win32Face::endLoop()
@@ -121,7 +128,7 @@ void Win32Face::runIdleTasks()
         task();
 }
 
-LRESULT CALLBACK Win32Face::ownerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK Win32Face::hiddenProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto *face = reinterpret_cast<Win32Face *>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (message == idleMessage && face) {

@@ -37,10 +37,16 @@ public:
     void process(MSG &message);
 
 private:
-    static LRESULT CALLBACK ownerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // A hidden window of the program, on `parent` (HWND_MESSAGE: one that only takes messages).
+    static OwnedWindow hiddenWindow(HWND parent);
+    static LRESULT CALLBACK hiddenProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void runIdleTasks();
 
-    OwnedWindow m_owner; // hidden; owns the windows that have no taskbar entry, runs idle tasks
+    // Takes the idle tasks' messages, which a message box's own loop dispatches as well.
+    OwnedWindow m_tasks;
+    // Owns the windows that have no taskbar entry; made with the first of them. The start page
+    // has one, and a hidden window made before it is needed cost start-up under Wine 3%.
+    OwnedWindow m_owner;
     std::vector<std::function<void()>> m_idleTasks;
 };
 

@@ -225,6 +225,42 @@ TEST(Win32Face, StartPageLeadsIntoTheQuizByTheLogoOnly)
     EXPECT_EQ(::GetFocus(), program.control(WindowKind::Question1, "Command1"));
 }
 
+// The top-level windows of the program's own classes, shown or hidden; not the message-only
+// ones, nor the system's (the input method's window).
+std::vector<HWND> topLevelWindows()
+{
+    std::vector<HWND> found;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM list) -> BOOL {
+            if (::GetAncestor(hwnd, GA_PARENT) == ::GetDesktopWindow() &&
+                reinterpret_cast<HMODULE>(::GetClassLongPtrW(hwnd, GCLP_HMODULE)) ==
+                    ::GetModuleHandleW(nullptr))
+                reinterpret_cast<std::vector<HWND> *>(list)->push_back(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// The start page opens without any other window, hidden or not: the one that owns the windows
+// without a taskbar entry comes with the first of them, and stays hidden.
+TEST(Win32Face, TheStartPageOpensAlone)
+{
+    Program program;
+    program.shell.run();
+    program.pump();
+    HWND start = program.window(WindowKind::Start)->hwnd();
+    EXPECT_EQ(topLevelWindows(), std::vector<HWND>{start});
+    HWND about = program.open(WindowKind::About).hwnd();
+    HWND owner = ::GetWindow(about, GW_OWNER);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_FALSE(::IsWindowVisible(owner));
+    const std::vector<HWND> windows = topLevelWindows();
+    EXPECT_EQ(std::set<HWND>(windows.begin(), windows.end()),
+              (std::set<HWND>{start, about, owner}));
+}
+
 TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
 {
     const BitmapSansSerif bitmapSansSerif;
@@ -562,6 +598,9 @@ TEST(Win32Face, NoHandleIsLeftBehind)
 {
     Program program;
     program.open(WindowKind::Question1);
+    // The hidden window that owns the About window comes with it, once, and stays.
+    program.key(VK_DELETE);
+    program.click(WindowKind::About, "cmdOK");
     const long before = liveHandles;
     for (int round = 0; round < 40; ++round) {
         program.key(VK_DELETE); // Info/About
