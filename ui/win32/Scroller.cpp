@@ -23,6 +23,13 @@ void Scroller::update()
     // within a few rounds.
     if (m_updating || !m_window)
         return;
+    // Content shown whole, unscrolled and without a bar: nothing changes, and a window that
+    // fits its screen spends nothing on scroll bars.
+    SIZE client = clientSize();
+    const bool barShown = ::GetWindowLongW(m_window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL);
+    if (!barShown && client.cx >= m_content.cx && client.cy >= m_content.cy && m_offset.x == 0 &&
+        m_offset.y == 0)
+        return;
     m_updating = true;
     // A bar whose page holds the whole content is hidden.
     const auto setBar = [this](int bar, LONG content, LONG page) {
@@ -33,7 +40,6 @@ void Scroller::update()
         info.nPage = UINT(std::max(0L, page));
         ::SetScrollInfo(m_window, bar, &info, TRUE);
     };
-    SIZE client = clientSize();
     for (int round = 0; round < 3; ++round) {
         setBar(SB_VERT, m_content.cy, client.cy);
         setBar(SB_HORZ, m_content.cx, client.cx);

@@ -240,18 +240,20 @@ void Win32Window::limitMaximizedSize(MINMAXINFO &limits) const
 
 void Win32Window::show()
 {
-    ::ShowWindow(hwnd(), m_layout.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
-    ::UpdateWindow(hwnd());
-    // The first control in the tab order that can take the focus has it; the window opens at
-    // the top of its design all the same.
+    // The first control in the tab order that can take the focus has it: the window hands it
+    // over as it is activated (WM_ACTIVATE), so that the control is drawn once, with the focus.
+    // The window opens at the top of its design all the same.
     m_opening = true;
     for (const BuiltControl &control : m_controls) {
         if (::GetWindowLongW(control.hwnd, GWL_STYLE) & WS_TABSTOP) {
-            ::SetFocus(control.hwnd);
             m_lastFocus = control.hwnd;
             break;
         }
     }
+    ::ShowWindow(hwnd(), m_layout.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    ::UpdateWindow(hwnd());
+    if (m_lastFocus && ::GetFocus() != m_lastFocus)
+        ::SetFocus(m_lastFocus); // shown without being activated
     m_opening = false;
 }
 
