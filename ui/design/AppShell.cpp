@@ -48,6 +48,7 @@ public:
     }
     void menuUsed(MenuRole role) override { shell.menuUsed(*this, role); }
     void closeRequested() override { shell.closeRequested(*this); }
+    void failed() noexcept override { shell.cannotGoOn(); }
 
     WindowKind kind() const { return layout.kind; }
 
@@ -77,9 +78,47 @@ AppShell::~AppShell()
     m_windows.clear();
 }
 
+template <class Work> void AppShell::orCannotGoOn(Work work) noexcept
+{
+    try {
+        work();
+    } catch (...) {
+        cannotGoOn();
+    }
+}
+
 void AppShell::run()
 {
-    showWindow(WindowKind::Start);
+    orCannotGoOn([this] { showWindow(WindowKind::Start); });
+}
+
+void AppShell::cannotGoOn() noexcept
+{
+    // Told once: what fails while the user is told, or once the program is over, adds nothing.
+    if (m_failed || m_table.hasEnded())
+        return;
+    m_failed = true;
+    try {
+        OpenWindow *owner = messageOwner();
+        m_table.showingMessage([&] {
+            m_face.presentMessage(owner ? owner->window.get() : nullptr, cannotGoOnText());
+        });
+    } catch (...) {
+        // Nothing can tell the user; the program ends all the same.
+    }
+    for (OpenWindow *closed : m_table.closeAll()) {
+        try {
+            closed->window->hide();
+        } catch (...) {
+            // The others still go; this one goes with the shell.
+        }
+    }
+    try {
+        endIfNoWindowIsLeft();
+        disposeWhenIdle();
+    } catch (...) {
+        // The windows go with the shell, once the loop is over.
+    }
 }
 
 FaceWindow *AppShell::window(WindowKind kind) const
@@ -98,12 +137,17 @@ const OrderingQuestion *AppShell::attempt(int questionNumber) const
 
 void AppShell::showWindow(WindowKind kind)
 {
+    // Once the program is over nothing opens, not even for a command that was still running.
+    if (m_table.hasEnded())
+        return;
     if (OpenWindow *open = m_table.find(kind)) {
         open->window->bringToFront();
         return;
     }
     auto open = std::make_unique<OpenWindow>(*this, kind);
     open->window = m_face.createWindow(open->layout, *open);
+    if (m_table.hasEnded())
+        return; // it failed while it was being made
     m_windows.push_back(std::move(open));
     m_table.open(kind, m_windows.back().get());
     m_windows.back()->window->show();
@@ -128,9 +172,7 @@ void AppShell::endProgram()
 
 void AppShell::showMessage(const std::string &text)
 {
-    OpenWindow *owner = m_table.commandSource();
-    if (!owner)
-        owner = activeWindow();
+    OpenWindow *owner = messageOwner();
     m_table.showingMessage(
         [&] { m_face.presentMessage(owner ? owner->window.get() : nullptr, text); });
     // Without a window manager nothing hands the keyboard back; the owner takes it itself.
@@ -167,7 +209,7 @@ void AppShell::disposeWhenIdle()
 
 template <class Command> void AppShell::runCommand(OpenWindow &source, Command command)
 {
-    m_table.run(&source, command);
+    m_table.run(&source, [&] { orCannotGoOn(command); });
     disposeWhenIdle();
 }
 
@@ -262,6 +304,12 @@ AppShell::OpenWindow *AppShell::activeWindow() const
         if (open->window->isActive())
             return open;
     return nullptr;
+}
+
+AppShell::OpenWindow *AppShell::messageOwner() const
+{
+    OpenWindow *owner = m_table.commandSource();
+    return owner ? owner : activeWindow();
 }
 
 void AppShell::activateAfterClose()

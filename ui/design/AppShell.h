@@ -21,7 +21,9 @@ namespace trivell::design {
 // that arrives otherwise (a late access-key click, an accessibility action, a close from the
 // window manager, a click on a window already closed) is refused, so nothing can destroy a
 // window under its own message box, nor run beside the handler that is waiting for the box.
-// Closed windows are hidden at once and deleted once the event loop is idle.
+// Closed windows are hidden at once and deleted once the event loop is idle. When something
+// fails (a window that cannot be created, a handler that throws), the user is told once that
+// the program cannot go on, and it ends: see Face.h.
 class AppShell : public QuizShell {
 public:
     explicit AppShell(Face &face, std::unique_ptr<sysinfo::PlatformServices> platform =
@@ -32,6 +34,13 @@ public:
 
     // Shows the start page; the face then runs its event loop until it is told to end it.
     void run();
+
+    // Something the program ran has failed: the user is told once, in the program's own words,
+    // every window closes and the event loop ends. Faces call it from their boundaries, where no
+    // window's events can take the failure.
+    void cannotGoOn() noexcept;
+    // Whether the program ended because something failed.
+    bool hasFailed() const { return m_failed; }
 
     // Shows a window of that kind fresh, or brings the open one to the front.
     void showWindow(WindowKind kind) override;
@@ -59,11 +68,14 @@ private:
     void menuUsed(OpenWindow &source, MenuRole role);
     void closeRequested(OpenWindow &source);
     template <class Command> void runCommand(OpenWindow &source, Command command);
+    // Runs `work`; when it fails, the program cannot go on.
+    template <class Work> void orCannotGoOn(Work work) noexcept;
 
     void answerCommand(OpenWindow &question, ControlRole role, std::size_t choice);
     void startSysInfo();
     void activateAfterClose();
     OpenWindow *activeWindow() const;
+    OpenWindow *messageOwner() const;
     void endIfNoWindowIsLeft();
     void disposeWhenIdle();
 
@@ -73,6 +85,7 @@ private:
     WindowTable<OpenWindow> m_table;
     std::vector<std::unique_ptr<OpenWindow>> m_windows; // open, or closed until disposed of
     bool m_disposalAsked = false;
+    bool m_failed = false;
     // Tasks left with the face after the shell is gone find this expired.
     std::shared_ptr<AppShell *> m_self = std::make_shared<AppShell *>(this);
 };
