@@ -137,8 +137,8 @@ const OrderingQuestion *AppShell::attempt(int questionNumber) const
 
 void AppShell::showWindow(WindowKind kind)
 {
-    // Once the program is over nothing opens, not even for a command that was still running.
-    if (m_table.hasEnded())
+    // Once something has failed nothing opens, not even for a command that was still running.
+    if (m_failed)
         return;
     if (OpenWindow *open = m_table.find(kind)) {
         open->window->bringToFront();
@@ -146,7 +146,7 @@ void AppShell::showWindow(WindowKind kind)
     }
     auto open = std::make_unique<OpenWindow>(*this, kind);
     open->window = m_face.createWindow(open->layout, *open);
-    if (m_table.hasEnded())
+    if (m_failed)
         return; // it failed while it was being made
     m_windows.push_back(std::move(open));
     m_table.open(kind, m_windows.back().get());

@@ -84,13 +84,13 @@ void AboutWindow::keepFrameOnScreen()
 
 void AboutWindow::reject()
 {
-    m_events.controlUsed(design::ControlRole::Ok, 0);
+    reportingFailure(m_events, [this] { m_events.controlUsed(design::ControlRole::Ok, 0); });
 }
 
 void AboutWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    m_events.closeRequested();
+    reportingFailure(m_events, [this] { m_events.closeRequested(); });
 }
 
 } // namespace trivell::ui
