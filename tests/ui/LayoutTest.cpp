@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 
 #include "core/Catalogue.h"
+#include "ui/design/Fonts.h"
 #include "ui/qt/AppIdentity.h"
 #include "ui/qt/LineControl.h"
 
@@ -42,6 +43,17 @@ QString textOf(QWidget *w)
     return {};
 }
 
+// The design's font as the Qt face draws it here: in the face the font table chooses at the
+// window's density, and at the table's em height in device pixels.
+bool drawnAsChosen(QWidget *w, const QString &family, double points)
+{
+    const int dpi = qRound(w->logicalDpiY() * w->devicePixelRatioF());
+    const QByteArray name = family.toLatin1();
+    const design::FontChoice chosen = design::chooseFont({name.constData(), points}, dpi);
+    return w->font().family() == QString::fromLatin1(chosen.face) &&
+           qFuzzyCompare(w->font().pointSizeF() * dpi / 72.0, double(chosen.pixelHeight));
+}
+
 void compareControls(QWidget *window, const std::vector<Expected> &expected)
 {
     for (const Expected &e : expected) {
@@ -50,8 +62,9 @@ void compareControls(QWidget *window, const std::vector<Expected> &expected)
         QWidget *w = found.first();
         const QString where = window->objectName() + "/" + e.name;
         QCOMPARE_EQ(w->geometry(), QRect(px(e.left), px(e.top), px(e.width), px(e.height)));
-        QVERIFY2(w->font().family() == e.family, qPrintable(where));
-        QVERIFY2(w->font().pointSizeF() == e.points, qPrintable(where));
+        QVERIFY2(drawnAsChosen(w, e.family, e.points),
+                 qPrintable(where + ": " + w->font().family() + " " +
+                            QString::number(w->font().pointSizeF()) + " pt"));
         if (!e.text.isNull())
             QVERIFY2(textOf(w) == e.text, qPrintable(where + ": " + textOf(w)));
     }

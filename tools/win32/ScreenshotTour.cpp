@@ -26,7 +26,7 @@ void pumpFor(DWORD milliseconds)
     const DWORD end = ::GetTickCount() + milliseconds;
     MSG message;
     while (::GetTickCount() < end) {
-        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
             if (message.message != WM_QUIT)
                 tourFace->process(message);
         ::Sleep(10);

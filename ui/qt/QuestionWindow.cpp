@@ -16,7 +16,7 @@ QuestionWindow::QuestionWindow(const design::WindowLayout &layout, design::Windo
 {
     using design::ControlRole;
     setObjectName(qText(layout.name));
-    setFont(makeFont(layout.font));
+    setFont(makeFont(layout.font, drawingDpi(this)));
 
     BuiltControls controls;
     setCentralWidget(buildScrollingClient(layout, events, controls));

@@ -1,5 +1,6 @@
 #include "ui/qt/WidgetBuilder.h"
 
+#include "ui/design/Fonts.h"
 #include "ui/qt/ColouredLabel.h"
 #include "ui/qt/LineControl.h"
 #include "ui/qt/PictureButton.h"
@@ -111,19 +112,29 @@ QRect toPixels(const design::TwipsRect &r)
                  twipsToPixels(r.height));
 }
 
-QFont makeFont(const design::FontSpec &design)
+int drawingDpi(const QWidget *widget)
 {
-    // The classic dialog face, where it is missing: its successor, then an Arial-metric face.
+    return qRound(widget->logicalDpiY() * widget->devicePixelRatioF());
+}
+
+QFont makeFont(const design::FontSpec &design, int dpi)
+{
+    // The classic dialog face and its successor, where they are missing: an Arial-metric face.
     static const bool substituted = [] {
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                    {QStringLiteral("Microsoft Sans Serif"),
                                     QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        QFont::insertSubstitutions(QStringLiteral("Microsoft Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
         return true;
     }();
     (void)substituted;
 
-    QFont font(QString::fromLatin1(design.family));
-    font.setPointSizeF(design.pointSize);
+    // The em height the table chooses, in device pixels, as the point size that Qt turns into
+    // just as many at this density.
+    const design::FontChoice chosen = design::chooseFont(design, dpi);
+    QFont font(QString::fromLatin1(chosen.face));
+    font.setPointSizeF(chosen.pixelHeight * 72.0 / dpi);
     // Where the named face is missing, the system's nearest sans-serif face stands in.
     font.setStyleHint(QFont::SansSerif);
     return font;
@@ -148,7 +159,8 @@ ScrollingClient *buildScrollingClient(const WindowLayout &layout, design::Window
 BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
                             design::WindowEvents &events)
 {
-    client->setFont(makeFont(layout.font));
+    const int dpi = drawingDpi(client);
+    client->setFont(makeFont(layout.font, dpi));
     BuiltControls built;
 
     QWidget *previous = nullptr;
@@ -170,7 +182,7 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
         if (control.arrayIndex >= 0)
             widget->setProperty("index", control.arrayIndex);
         widget->setGeometry(toPixels(control.rect));
-        widget->setFont(makeFont(control.font));
+        widget->setFont(makeFont(control.font, dpi));
         if (widget->focusPolicy() & Qt::TabFocus) {
             if (previous)
                 QWidget::setTabOrder(previous, widget);

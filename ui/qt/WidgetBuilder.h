@@ -15,7 +15,10 @@ class QWidget;
 
 namespace trivell::ui {
 
-QFont makeFont(const design::FontSpec &font);
+// The dots per inch the widget is drawn at: Qt's logical ones times the screen's scale.
+int drawingDpi(const QWidget *widget);
+// The design's font as the design's font table chooses it at `dpi`.
+QFont makeFont(const design::FontSpec &font, int dpi);
 QRect toPixels(const design::TwipsRect &rect); // logical pixels; Qt scales them to the screen
 QString qText(const std::string &text);
 

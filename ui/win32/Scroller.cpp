@@ -103,7 +103,7 @@ bool Scroller::handle(UINT message, WPARAM wParam)
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL: {
         UINT lines = 3;
-        ::SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+        ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
         const int notches = GET_WHEEL_DELTA_WPARAM(wParam);
         // The wheel turned away from the user scrolls down; tilted right, right.
         const int sign = message == WM_MOUSEWHEEL ? -1 : 1;

@@ -1,5 +1,8 @@
 #include "ui/win32/Win32Controls.h"
 
+#include "text/Utf16.h"
+#include "ui/design/Fonts.h"
+
 namespace trivell::win32 {
 namespace {
 
@@ -27,16 +30,16 @@ DWORD styleOf(const design::ControlLayout &control)
     return visible;
 }
 
-const char *classOf(ControlKind kind)
+const wchar_t *classOf(ControlKind kind)
 {
     switch (kind) {
     case ControlKind::Button:
     case ControlKind::Logo:
-        return "BUTTON";
+        return L"BUTTON";
     case ControlKind::List:
-        return "LISTBOX";
+        return L"LISTBOX";
     default:
-        return "STATIC";
+        return L"STATIC";
     }
 }
 
@@ -68,12 +71,14 @@ HFONT FontSet::font(const design::FontSpec &wanted)
     const auto key = std::make_pair(std::string(wanted.family), wanted.pointSize);
     if (auto it = m_fonts.find(key); it != m_fonts.end())
         return it->second.get();
-    // A negative height asks for the em size: points at this many dots per inch. Where the face
-    // is missing, the font mapper picks the nearest Swiss (sans-serif) one.
-    const int height = -int(wanted.pointSize * m_dpi / 72.0 + 0.5);
-    OwnedFont font(::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                 VARIABLE_PITCH | FF_SWISS, wanted.family));
+    // A negative height asks for the em height. Where the face is missing, the font mapper picks
+    // the nearest Swiss (sans-serif) one. DEFAULT_CHARSET: the face goes by its name, not by the
+    // ANSI code page's letters.
+    const design::FontChoice chosen = design::chooseFont(wanted, m_dpi);
+    OwnedFont font(::CreateFontW(-chosen.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                 DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                                 text::toUtf16Shown(chosen.face).c_str()));
     return m_fonts.emplace(key, std::move(font)).first->second.get();
 }
 
@@ -87,18 +92,18 @@ RECT toPixels(const design::TwipsRect &r, int dpi)
 std::vector<BuiltControl> buildControls(HWND parent, const design::WindowLayout &layout, int dpi,
                                         FontSet &fonts, int firstId)
 {
-    HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    HINSTANCE instance = ::GetModuleHandleW(nullptr);
     std::vector<BuiltControl> built;
     int id = firstId;
     for (const design::ControlLayout &control : layout.controls) {
         const RECT r = toPixels(control.rect, dpi);
-        const std::string text =
-            control.kind == ControlKind::Logo ? std::string(design::logoName) : control.text;
+        const std::wstring text = text::toUtf16Shown(
+            control.kind == ControlKind::Logo ? std::string_view(design::logoName) : control.text);
         HWND hwnd =
-            ::CreateWindowExA(0, classOf(control.kind), text.c_str(), styleOf(control), r.left,
+            ::CreateWindowExW(0, classOf(control.kind), text.c_str(), styleOf(control), r.left,
                               r.top, r.right - r.left, r.bottom - r.top, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-        ::SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.font(control.font)), FALSE);
+        ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.font(control.font)), FALSE);
         built.push_back({&control, hwnd, id++});
     }
     putLabelsBeforeWhatTheyName(built, layout);

@@ -18,7 +18,8 @@ struct BuiltControl {
     int id;
 };
 
-// The fonts of one window at its dots per inch, made once and deleted with the set.
+// The fonts of one window at its dots per inch, as the design's font table chooses them, made
+// once and deleted with the set.
 class FontSet {
 public:
     explicit FontSet(int dpi) : m_dpi(dpi) {}

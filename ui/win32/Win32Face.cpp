@@ -1,5 +1,6 @@
 #include "ui/win32/Win32Face.h"
 
+#include "text/Utf16.h"
 #include "ui/design/AppTexts.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Win32Window.h"
@@ -31,24 +32,24 @@ std::vector<HWND> enabledWindows()
 Win32Face::Win32Face()
 {
     static const bool registered = [] {
-        WNDCLASSA c{};
+        WNDCLASSW c{};
         c.lpfnWndProc = &Win32Face::ownerProcedure;
-        c.hInstance = ::GetModuleHandleA(nullptr);
-        c.lpszClassName = "TrivellOwner";
-        return ::RegisterClassA(&c) != 0;
+        c.hInstance = ::GetModuleHandleW(nullptr);
+        c.lpszClassName = L"TrivellOwner";
+        return ::RegisterClassW(&c) != 0;
     }();
     (void)registered;
     m_owner =
-        OwnedWindow(::CreateWindowExA(0, "TrivellOwner", "", WS_OVERLAPPED, 0, 0, 0, 0, nullptr,
-                                      nullptr, ::GetModuleHandleA(nullptr), nullptr));
+        OwnedWindow(::CreateWindowExW(0, L"TrivellOwner", L"", WS_OVERLAPPED, 0, 0, 0, 0, nullptr,
+                                      nullptr, ::GetModuleHandleW(nullptr), nullptr));
     if (!m_owner)
         throw std::runtime_error("cannot create the program's owner window");
-    ::SetWindowLongPtrA(m_owner.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ::SetWindowLongPtrW(m_owner.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 Win32Face::~Win32Face()
 {
-    ::SetWindowLongPtrA(m_owner.get(), GWLP_USERDATA, 0);
+    ::SetWindowLongPtrW(m_owner.get(), GWLP_USERDATA, 0);
 }
 
 std::unique_ptr<design::FaceWindow> Win32Face::createWindow(const design::WindowLayout &layout,
@@ -60,7 +61,7 @@ std::unique_ptr<design::FaceWindow> Win32Face::createWindow(const design::Window
 void Win32Face::presentMessage(design::FaceWindow *owner, const std::string &text)
 {
     HWND ownerHwnd = owner ? static_cast<Win32Window *>(owner)->hwnd() : nullptr;
-    // MessageBoxA disables only its owner; every other window of the program waits too.
+    // MessageBoxW disables only its owner; every other window of the program waits too.
     struct Disabled {
         std::vector<HWND> windows;
         ~Disabled()
@@ -75,13 +76,14 @@ void Win32Face::presentMessage(design::FaceWindow *owner, const std::string &tex
             disabled.windows.push_back(hwnd);
         }
     }
-    ::MessageBoxA(ownerHwnd, text.c_str(), design::applicationTitle().c_str(), MB_OK);
+    ::MessageBoxW(ownerHwnd, text::toUtf16Shown(text).c_str(),
+                  text::toUtf16Shown(design::applicationTitle()).c_str(), MB_OK);
 }
 
 void Win32Face::callWhenIdle(std::function<void()> task)
 {
     m_idleTasks.push_back(std::move(task));
-    ::PostMessageA(m_owner.get(), idleMessage, 0, 0);
+    ::PostMessageW(m_owner.get(), idleMessage, 0, 0);
 }
 
 void Win32Face::endLoop()
@@ -92,7 +94,7 @@ void Win32Face::endLoop()
 int Win32Face::exec()
 {
     MSG message;
-    while (::GetMessageA(&message, nullptr, 0, 0) > 0)
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0)
         process(message);
     return 0;
 }
@@ -103,11 +105,11 @@ void Win32Face::process(MSG &message)
     const Win32Window *window = Win32Window::fromHwnd(root);
     const bool handled =
         window && ((window->accelerators() &&
-                    ::TranslateAcceleratorA(root, window->accelerators(), &message)) ||
-                   ::IsDialogMessageA(root, &message));
+                    ::TranslateAcceleratorW(root, window->accelerators(), &message)) ||
+                   ::IsDialogMessageW(root, &message));
     if (!handled) {
         ::TranslateMessage(&message);
-        ::DispatchMessageA(&message);
+        ::DispatchMessageW(&message);
     }
 }
 
@@ -121,7 +123,7 @@ void Win32Face::runIdleTasks()
 
 LRESULT CALLBACK Win32Face::ownerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *face = reinterpret_cast<Win32Face *>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    auto *face = reinterpret_cast<Win32Face *>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (message == idleMessage && face) {
         try {
             face->runIdleTasks();
@@ -130,7 +132,7 @@ LRESULT CALLBACK Win32Face::ownerProcedure(HWND hwnd, UINT message, WPARAM wPara
         }
         return 0;
     }
-    return ::DefWindowProcA(hwnd, message, wParam, lParam);
+    return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 } // namespace trivell::win32

@@ -13,7 +13,8 @@
 namespace trivell::win32 {
 
 // The Win32 face: windows, standard controls and message boxes of the Win32 API itself, built
-// from the designs, and the message loop that feeds them. MessageBoxA's own loop still
+// from the designs, and the message loop that feeds them. Text is UTF-8 inside and goes to the
+// W functions as UTF-16, so messages carry UTF-16 too. MessageBoxW's own loop still
 // dispatches posted and sent messages (late clicks, WM_CLOSE); the shell refuses what arrives
 // that way.
 class Win32Face : public design::Face {

@@ -1,5 +1,6 @@
 #include "ui/win32/Win32Window.h"
 
+#include "text/Utf16.h"
 #include "ui/design/Placement.h"
 #include "ui/design/TextColour.h"
 #include "ui/win32/Dpi.h"
@@ -8,6 +9,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace trivell::win32 {
@@ -16,23 +18,23 @@ namespace {
 using design::ControlKind;
 using design::ControlRole;
 
-constexpr const char *windowClass = "TrivellWindow";
+constexpr const wchar_t *windowClass = L"TrivellWindow";
 
 // The class of every window of the program; its icons are shared and live as long as it does.
 void registerClass(WNDPROC procedure)
 {
     static const bool registered = [procedure] {
-        WNDCLASSEXA c{};
+        WNDCLASSEXW c{};
         c.cbSize = sizeof c;
         c.lpfnWndProc = procedure;
-        c.hInstance = ::GetModuleHandleA(nullptr);
-        c.hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
-        c.hIcon = static_cast<HICON>(::LoadImageA(c.hInstance, MAKEINTRESOURCEA(TRIVELL_ICON_APP),
+        c.hInstance = ::GetModuleHandleW(nullptr);
+        c.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+        c.hIcon = static_cast<HICON>(::LoadImageW(c.hInstance, MAKEINTRESOURCEW(TRIVELL_ICON_APP),
                                                   IMAGE_ICON, 32, 32, LR_SHARED));
-        c.hIconSm = static_cast<HICON>(::LoadImageA(c.hInstance, MAKEINTRESOURCEA(TRIVELL_ICON_APP),
+        c.hIconSm = static_cast<HICON>(::LoadImageW(c.hInstance, MAKEINTRESOURCEW(TRIVELL_ICON_APP),
                                                     IMAGE_ICON, 16, 16, LR_SHARED));
         c.lpszClassName = windowClass;
-        return ::RegisterClassExA(&c) != 0;
+        return ::RegisterClassExW(&c) != 0;
     }();
     (void)registered;
 }
@@ -80,7 +82,7 @@ design::Colour designColour(COLORREF colour)
 design::ScreenRect workArea()
 {
     RECT work{};
-    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     return {work.left, work.top, work.right, work.bottom};
 }
 
@@ -117,10 +119,11 @@ Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvent
     }
     // Owned windows get no taskbar entry; the framed ones with one are not owned. The window
     // is bound to this object from its first message on (WM_NCCREATE).
-    if (!::CreateWindowExA(frame.extended, windowClass, m_layout.caption.c_str(), frame.style,
-                           r.left, r.top, r.right - r.left, r.bottom - r.top,
+    if (!::CreateWindowExW(frame.extended, windowClass,
+                           text::toUtf16Shown(m_layout.caption).c_str(), frame.style, r.left, r.top,
+                           r.right - r.left, r.bottom - r.top,
                            m_layout.taskbarEntry ? nullptr : owner, menu.bar.get(),
-                           ::GetModuleHandleA(nullptr), this))
+                           ::GetModuleHandleW(nullptr), this))
         throw std::runtime_error("CreateWindowEx failed with error " +
                                  std::to_string(::GetLastError()));
     menu.bar.release(); // the window destroys its menu
@@ -149,16 +152,17 @@ Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvent
 Win32Window::~Win32Window()
 {
     // The window's last messages go to the system alone: this object is half gone.
-    ::SetWindowLongPtrA(hwnd(), GWLP_USERDATA, 0);
+    ::SetWindowLongPtrW(hwnd(), GWLP_USERDATA, 0);
     m_hwnd.reset(); // destroys the menu and the controls with it
 }
 
 Win32Window *Win32Window::fromHwnd(HWND hwnd)
 {
-    char name[32] = {};
-    if (!hwnd || !::GetClassNameA(hwnd, name, sizeof name) || std::string(name) != windowClass)
+    wchar_t name[32] = {};
+    if (!hwnd || !::GetClassNameW(hwnd, name, int(std::size(name))) ||
+        std::wstring_view(name) != windowClass)
         return nullptr;
-    return reinterpret_cast<Win32Window *>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    return reinterpret_cast<Win32Window *>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
 COLORREF Win32Window::background() const
@@ -174,15 +178,15 @@ HBRUSH Win32Window::backgroundBrush() const
 
 void Win32Window::loadPictures()
 {
-    HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    HINSTANCE instance = ::GetModuleHandleW(nullptr);
     for (const BuiltControl &control : m_controls) {
         if (control.design->kind == ControlKind::Logo) {
-            m_logo = OwnedBitmap(static_cast<HBITMAP>(::LoadImageA(
-                instance, MAKEINTRESOURCEA(TRIVELL_BITMAP_LOGO), IMAGE_BITMAP, 0, 0, 0)));
+            m_logo = OwnedBitmap(static_cast<HBITMAP>(::LoadImageW(
+                instance, MAKEINTRESOURCEW(TRIVELL_BITMAP_LOGO), IMAGE_BITMAP, 0, 0, 0)));
         } else if (control.design->kind == ControlKind::Icon) {
-            m_aboutIcon = OwnedIcon(static_cast<HICON>(::LoadImageA(
-                instance, MAKEINTRESOURCEA(TRIVELL_ICON_ABOUT), IMAGE_ICON, 32, 32, 0)));
-            ::SendMessageA(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(m_aboutIcon.get()),
+            m_aboutIcon = OwnedIcon(static_cast<HICON>(::LoadImageW(
+                instance, MAKEINTRESOURCEW(TRIVELL_ICON_ABOUT), IMAGE_ICON, 32, 32, 0)));
+            ::SendMessageW(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(m_aboutIcon.get()),
                            0);
             // Setting an icon sizes the control to it; the design's box holds.
             const RECT r = toPixels(control.design->rect, m_dpi);
@@ -198,7 +202,7 @@ void Win32Window::layOutControls()
         const RECT r = toPixels(control.design->rect, m_dpi);
         ::SetWindowPos(control.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                        SWP_NOZORDER | SWP_NOACTIVATE);
-        ::SendMessageA(control.hwnd, WM_SETFONT,
+        ::SendMessageW(control.hwnd, WM_SETFONT,
                        reinterpret_cast<WPARAM>(m_fonts.font(control.design->font)), FALSE);
     }
 }
@@ -226,7 +230,7 @@ void Win32Window::limitMaximizedSize(MINMAXINFO &limits) const
         return;
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    if (!::GetMonitorInfoA(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTONEAREST), &monitor))
+    if (!::GetMonitorInfoW(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTONEAREST), &monitor))
         return;
     limits.ptMaxPosition = {monitor.rcWork.left - monitor.rcMonitor.left,
                             monitor.rcWork.top - monitor.rcMonitor.top};
@@ -242,7 +246,7 @@ void Win32Window::show()
     // the top of its design all the same.
     m_opening = true;
     for (const BuiltControl &control : m_controls) {
-        if (::GetWindowLongA(control.hwnd, GWL_STYLE) & WS_TABSTOP) {
+        if (::GetWindowLongW(control.hwnd, GWL_STYLE) & WS_TABSTOP) {
             ::SetFocus(control.hwnd);
             m_lastFocus = control.hwnd;
             break;
@@ -303,11 +307,11 @@ void Win32Window::mirror(const design::Mirror &change)
 {
     HWND list = control(ControlRole::List);
     if (change.emptyList)
-        ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
+        ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
     for (const std::string &row : change.append) {
-        const LRESULT index =
-            ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
-        ::SendMessageA(list, LB_SETTOPINDEX, WPARAM(index), 0); // the newest row in view
+        const LRESULT index = ::SendMessageW(
+            list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text::toUtf16Shown(row).c_str()));
+        ::SendMessageW(list, LB_SETTOPINDEX, WPARAM(index), 0); // the newest row in view
     }
     for (std::size_t i = 0; i < change.answerEnabled.size(); ++i) {
         HWND button = answer(i);
@@ -351,9 +355,9 @@ void Win32Window::pressFocused()
     const BuiltControl *focused = controlByHwnd(::GetFocus());
     if (focused && (focused->design->kind == ControlKind::Button ||
                     focused->design->kind == ControlKind::Logo))
-        ::SendMessageA(focused->hwnd, BM_CLICK, 0, 0);
+        ::SendMessageW(focused->hwnd, BM_CLICK, 0, 0);
     else if (HWND ok = control(ControlRole::Ok))
-        ::SendMessageA(ok, BM_CLICK, 0, 0);
+        ::SendMessageW(ok, BM_CLICK, 0, 0);
 }
 
 void Win32Window::onCommand(int id)
@@ -397,7 +401,7 @@ void Win32Window::drawLogo(const DRAWITEMSTRUCT &item)
         HDC memory = ::CreateCompatibleDC(item.hDC);
         HGDIOBJ old = ::SelectObject(memory, m_logo.get());
         BITMAP size{};
-        ::GetObjectA(m_logo.get(), sizeof size, &size);
+        ::GetObjectW(m_logo.get(), sizeof size, &size);
         ::SetStretchBltMode(item.hDC, HALFTONE);
         ::StretchBlt(item.hDC, item.rcItem.left, item.rcItem.top,
                      item.rcItem.right - item.rcItem.left, item.rcItem.bottom - item.rcItem.top,
@@ -467,25 +471,25 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return ::DefWindowProcA(hwnd(), message, wParam, lParam);
+    return ::DefWindowProcW(hwnd(), message, wParam, lParam);
 }
 
 LRESULT CALLBACK Win32Window::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
         auto *window = static_cast<Win32Window *>(
-            reinterpret_cast<const CREATESTRUCTA *>(lParam)->lpCreateParams);
+            reinterpret_cast<const CREATESTRUCTW *>(lParam)->lpCreateParams);
         window->m_hwnd = OwnedWindow(hwnd);
-        ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
     }
-    auto *window = reinterpret_cast<Win32Window *>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    auto *window = reinterpret_cast<Win32Window *>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!window)
-        return ::DefWindowProcA(hwnd, message, wParam, lParam);
+        return ::DefWindowProcW(hwnd, message, wParam, lParam);
     // Nothing the program does may throw into the system's code that called it.
     try {
         return window->handle(message, wParam, lParam);
     } catch (...) {
-        return ::DefWindowProcA(hwnd, message, wParam, lParam);
+        return ::DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 

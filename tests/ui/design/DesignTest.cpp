@@ -2,6 +2,7 @@
 // the tables' own consistency. Runs natively and under Wine.
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
+#include "ui/design/Fonts.h"
 #include "ui/design/Layouts.h"
 #include "ui/design/Mirror.h"
 #include "ui/design/TextColour.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace trivell::design {
 namespace {
@@ -125,6 +127,52 @@ TEST(TextColour, TheDesignsColourGivesWayWhereItWouldNotStandOut)
     };
     for (const Case &c : cases)
         EXPECT_EQ(textColour(c.design, c.background, c.systemText), c.expected) << c.scheme;
+}
+
+// Every font of the designs at the densities of Windows' scale settings, 100 % to 200 %: the
+// point size in whole pixels, and "MS Sans Serif" only where its bitmaps have that em height
+// (11 px, its 8 pt, at 96 dpi); elsewhere its scalable successor, not its nearest bitmap.
+TEST(Fonts, EachDesignFontAtEachDensity)
+{
+    struct Case {
+        FontSpec font;
+        int dpi;
+        const char *face;
+        int pixelHeight;
+    };
+    const Case cases[] = {
+        {msSansSerif825, 96, "MS Sans Serif", 11},
+        {msSansSerif825, 120, "Microsoft Sans Serif", 14},
+        {msSansSerif825, 144, "Microsoft Sans Serif", 17},
+        {msSansSerif825, 168, "Microsoft Sans Serif", 19},
+        {msSansSerif825, 192, "Microsoft Sans Serif", 22},
+        {arial825, 96, "Arial", 11},
+        {arial825, 120, "Arial", 14},
+        {arial825, 144, "Arial", 17},
+        {arial825, 168, "Arial", 19},
+        {arial825, 192, "Arial", 22},
+        {arial975, 96, "Arial", 13},
+        {arial975, 120, "Arial", 16},
+        {arial975, 144, "Arial", 20},
+        {arial975, 168, "Arial", 23},
+        {arial975, 192, "Arial", 26},
+        {arial12, 96, "Arial", 16},
+        {arial12, 120, "Arial", 20},
+        {arial12, 144, "Arial", 24},
+        {arial12, 168, "Arial", 28},
+        {arial12, 192, "Arial", 32},
+        // Sizes the designs do not use: the bitmaps' own em heights, and the 14 pt one missed.
+        {{"MS Sans Serif", 13.5}, 96, "MS Sans Serif", 18},
+        {{"MS Sans Serif", 14}, 96, "Microsoft Sans Serif", 19},
+        {{"MS Sans Serif", 12}, 192, "MS Sans Serif", 32},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.font.family) + " " + std::to_string(c.font.pointSize) +
+                     " pt at " + std::to_string(c.dpi) + " dpi");
+        const FontChoice chosen = chooseFont(c.font, c.dpi);
+        EXPECT_STREQ(chosen.face, c.face);
+        EXPECT_EQ(chosen.pixelHeight, c.pixelHeight);
+    }
 }
 
 struct FakeWindow {

@@ -4,7 +4,9 @@
 
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
+#include "text/Utf16.h"
 #include "ui/design/AppTexts.h"
+#include "ui/design/Fonts.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Win32Controls.h"
 
@@ -13,6 +15,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cwchar>
 #include <optional>
 #include <set>
 
@@ -105,6 +109,99 @@ private:
     std::vector<COLORREF> m_original;
 };
 
+// Wine's own bitmap "MS Sans Serif" (its sserife.fon), for this process alone, where the test
+// session names its file in TRIVELL_BITMAP_SANS_SERIF. Wine otherwise draws that face, like
+// "Arial" and "Microsoft Sans Serif", in Liberation Sans, which is scalable: only with a bitmap
+// font of a few sizes does a test here see what Windows' bitmap font does with a size it lacks
+// (it comes out at its nearest size). Wine's has 8, 10 and 12 pt (11, 13 and 16 px at 96 dpi),
+// the three smallest of Windows' six.
+class BitmapSansSerif {
+public:
+    BitmapSansSerif()
+    {
+        const char *file = std::getenv("TRIVELL_BITMAP_SANS_SERIF");
+        if (!file)
+            return;
+        m_file = text::toUtf16(file).value_or(L"");
+        m_loaded = ::AddFontResourceExW(m_file.c_str(), FR_PRIVATE, nullptr) > 0;
+        EXPECT_TRUE(m_loaded) << "cannot load " << file;
+    }
+    ~BitmapSansSerif()
+    {
+        if (m_loaded)
+            ::RemoveFontResourceExW(m_file.c_str(), FR_PRIVATE, nullptr);
+    }
+    BitmapSansSerif(const BitmapSansSerif &) = delete;
+    BitmapSansSerif &operator=(const BitmapSansSerif &) = delete;
+
+private:
+    std::wstring m_file;
+    bool m_loaded = false;
+};
+
+// What a control's text is drawn in: the face and em height the font mapper made of the font
+// the control was given, read from a device context with that font selected.
+struct DrawnFont {
+    std::string face;
+    int emHeight;
+    bool bitmap; // of fixed sizes
+};
+
+DrawnFont drawnFont(HWND control)
+{
+    HDC dc = ::GetDC(control);
+    HGDIOBJ old =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    wchar_t face[LF_FACESIZE] = {};
+    ::GetTextFaceW(dc, LF_FACESIZE, face);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(control, dc);
+    return {text::toUtf8(face).value_or(""), int(metrics.tmHeight - metrics.tmInternalLeading),
+            !(metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE))};
+}
+
+// Whether the system has a face of that name itself, rather than a stand-in for it.
+bool systemHasFace(const char *face)
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    std::wcsncpy(wanted.lfFaceName, text::toUtf16(face).value_or(L"").c_str(), LF_FACESIZE - 1);
+    bool found = false;
+    HDC dc = ::GetDC(nullptr);
+    ::EnumFontFamiliesExW(
+        dc, &wanted,
+        [](const LOGFONTW *, const TEXTMETRICW *, DWORD, LPARAM found) -> int {
+            *reinterpret_cast<bool *>(found) = true;
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ::ReleaseDC(nullptr, dc);
+    return found;
+}
+
+// The control's text is drawn as the font table chooses for its design font at `dpi`: in the
+// face chosen where the system has it, else in the face its font mapper found, and in the em
+// height chosen. Under Wine the only face of these it has is the bitmap one BitmapSansSerif
+// adds; every other is drawn in Liberation Sans, so there only the height and a found face
+// speak.
+void expectDrawnAsChosen(HWND control, const design::FontSpec &font, int dpi)
+{
+    const design::FontChoice chosen = design::chooseFont(font, dpi);
+    const DrawnFont drawn = drawnFont(control);
+    ASSERT_FALSE(drawn.face.empty()) << "no face was found for " << chosen.face;
+    if (systemHasFace(chosen.face)) {
+        EXPECT_EQ(drawn.face, chosen.face);
+    }
+    // A bitmap's em height is exact. A scalable face draws every height, but Wine rounds its
+    // ascent, descent and leading each on its own, so that the em height reads a pixel off at
+    // some sizes (asked for 16 px, Liberation Sans reads 15).
+    EXPECT_NEAR(drawn.emHeight, chosen.pixelHeight, drawn.bitmap ? 0 : 1)
+        << "asked for " << chosen.face << " " << chosen.pixelHeight << " px, drawn in "
+        << drawn.face << (drawn.bitmap ? " (bitmap)" : "");
+}
+
 void solve(Program &program, WindowKind kind)
 {
     const QuestionDefinition &q = question(*questionNumber(kind));
@@ -130,6 +227,7 @@ TEST(Win32Face, StartPageLeadsIntoTheQuizByTheLogoOnly)
 
 TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
 {
+    const BitmapSansSerif bitmapSansSerif;
     Program program;
     const int dpi = dpi::ofSystem();
     for (WindowKind kind : testing::everyWindowKind()) {
@@ -155,11 +253,7 @@ TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
             if (kind == design::ControlKind::Icon || kind == design::ControlKind::Line ||
                 kind == design::ControlKind::Logo)
                 continue; // pictures and lines show no text
-            LOGFONTA font{};
-            ::GetObjectA(reinterpret_cast<HFONT>(::SendMessageA(control.hwnd, WM_GETFONT, 0, 0)),
-                         sizeof font, &font);
-            EXPECT_STREQ(font.lfFaceName, control.design->font.family);
-            EXPECT_EQ(font.lfHeight, -std::lround(control.design->font.pointSize * dpi / 72.0));
+            expectDrawnAsChosen(control.hwnd, control.design->font, dpi);
         }
         const LONG style = ::GetWindowLongA(window.hwnd(), GWL_STYLE);
         switch (layout.frame) {
@@ -224,6 +318,62 @@ TEST(Win32Face, TextsFitTheirBoxes)
         program.shell.closeWindow(kind);
         program.pump();
     }
+}
+
+// Reports nowhere: a window built from a design of the test's own.
+struct NoEvents : design::WindowEvents {
+    void controlUsed(design::ControlRole, std::size_t) override {}
+    void menuUsed(design::MenuRole) override {}
+    void closeRequested() override {}
+};
+
+// Texts are UTF-8 inside and UTF-16 at the system: a maker's name with letters beyond ASCII,
+// some of them beyond the ANSI code page (Greek), reaches the caption, every kind of control,
+// the menu and the message box as written. Question 1's design, with that text wherever a text
+// goes.
+TEST(Win32Face, TextBeyondAsciiIsShownAsWritten)
+{
+    const std::string text = "Korvex Öland – ñ ε";
+    design::WindowLayout layout = design::layoutOf(WindowKind::Question1);
+    layout.caption = text;
+    for (design::ControlLayout &control : layout.controls)
+        if (control.kind == design::ControlKind::Label ||
+            control.kind == design::ControlKind::Button)
+            control.text = text;
+    ASSERT_FALSE(layout.menus.empty());
+    layout.menus[0].text = text.c_str();
+    layout.menus[0].items[0].text = text.c_str();
+
+    Program program;
+    MessageBoxes boxes;
+    NoEvents events;
+    const std::unique_ptr<design::FaceWindow> shown = program.face.createWindow(layout, events);
+    auto &window = static_cast<Win32Window &>(*shown);
+    window.show();
+    program.settle();
+    design::Mirror rows;
+    rows.append = {text, "Blue"};
+    rows.answerEnabled.assign(question(1).choices.size(), true);
+    window.mirror(rows);
+    program.face.presentMessage(&window, text);
+
+    EXPECT_EQ(textOf(window.hwnd()), text) << "the caption";
+    int labels = 0, buttons = 0;
+    for (const BuiltControl &control : window.controls()) {
+        if (control.design->kind == design::ControlKind::Label ||
+            control.design->kind == design::ControlKind::Button) {
+            EXPECT_EQ(textOf(control.hwnd), text) << control.design->name;
+            ++(control.design->kind == design::ControlKind::Label ? labels : buttons);
+        }
+    }
+    EXPECT_GT(labels, 0);
+    EXPECT_GT(buttons, 0);
+    EXPECT_EQ(testing::rowsOf(window.control(design::ControlRole::List)),
+              (std::vector<std::string>{text, "Blue"}));
+    HMENU bar = ::GetMenu(window.hwnd());
+    EXPECT_EQ(testing::menuText(bar, 0), text);
+    EXPECT_EQ(testing::menuText(::GetSubMenu(bar, 0), 0), text);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{text});
 }
 
 TEST(Win32Face, TypicalPassOnQuestionFour)
@@ -361,6 +511,7 @@ TEST(Win32Face, EveryQuestionCanBeAnsweredByTabAndSpaceAlone)
 // the layout at the new density.
 TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
 {
+    const BitmapSansSerif bitmapSansSerif;
     Program program;
     for (WindowKind kind : testing::everyWindowKind()) {
         Win32Window &window = program.open(kind);
@@ -397,11 +548,7 @@ TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
                 if (kind == design::ControlKind::Icon || kind == design::ControlKind::Line ||
                     kind == design::ControlKind::Logo)
                     continue; // pictures and lines show no text
-                LOGFONTA font{};
-                ::GetObjectA(
-                    reinterpret_cast<HFONT>(::SendMessageA(control.hwnd, WM_GETFONT, 0, 0)),
-                    sizeof font, &font);
-                EXPECT_EQ(font.lfHeight, -std::lround(control.design->font.pointSize * dpi / 72.0));
+                expectDrawnAsChosen(control.hwnd, control.design->font, dpi);
             }
         }
         program.shell.closeWindow(kind);

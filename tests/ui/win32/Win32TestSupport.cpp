@@ -1,6 +1,7 @@
 #include "Win32TestSupport.h"
 
 #include "core/Catalogue.h"
+#include "text/Utf16.h"
 
 #include <cctype>
 
@@ -18,10 +19,10 @@ WindowManagerFocus *watching = nullptr;
 HWND keyboard()
 {
     static HWND window = [] {
-        WNDCLASSA c{};
+        WNDCLASSW c{};
         c.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
             if (message != keyMessage)
-                return ::DefWindowProcA(hwnd, message, wParam, lParam);
+                return ::DefWindowProcW(hwnd, message, wParam, lParam);
             // The key event as the system queue would hand it out: to the focus of now.
             MSG key{::GetFocus(), UINT(wParam), 0, 0, 0, {}};
             switch (key.message) {
@@ -47,16 +48,16 @@ HWND keyboard()
             HWND root = ::GetAncestor(key.hwnd, GA_ROOT);
             if (Win32Window::fromHwnd(root) && typing)
                 typing->face.process(key);
-            else if (!::IsDialogMessageA(root, &key)) {
+            else if (!::IsDialogMessageW(root, &key)) {
                 ::TranslateMessage(&key);
-                ::DispatchMessageA(&key);
+                ::DispatchMessageW(&key);
             }
             return 0;
         };
-        c.hInstance = ::GetModuleHandleA(nullptr);
-        c.lpszClassName = "TrivellTestKeyboard";
-        ::RegisterClassA(&c);
-        return ::CreateWindowExA(0, c.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+        c.hInstance = ::GetModuleHandleW(nullptr);
+        c.lpszClassName = L"TrivellTestKeyboard";
+        ::RegisterClassW(&c);
+        return ::CreateWindowExW(0, c.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                  c.hInstance, nullptr);
     }();
     return window;
@@ -64,7 +65,7 @@ HWND keyboard()
 
 void type(UINT message, WORD value)
 {
-    ::PostMessageA(keyboard(), keyMessage, message, value);
+    ::PostMessageW(keyboard(), keyMessage, message, value);
 }
 
 constexpr const char *watchedProcedure = "TrivellWatchedProcedure";
@@ -159,11 +160,44 @@ std::vector<HWND> visibleWindows()
     return visible;
 }
 
+namespace {
+
+// UTF-16 from the system, back to the program's UTF-8; a text that is no valid UTF-16 reads as
+// a description of itself, which matches no text the program means to show.
+std::string utf8(const std::wstring &text)
+{
+    return text::toUtf8(text).value_or("(invalid UTF-16)");
+}
+
+} // namespace
+
 std::string textOf(HWND hwnd)
 {
-    char text[1024] = {};
-    ::GetWindowTextA(hwnd, text, sizeof text);
-    return text;
+    std::wstring text(std::size_t(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(std::size_t(::GetWindowTextW(hwnd, text.data(), int(text.size()))));
+    return utf8(text);
+}
+
+std::vector<std::string> rowsOf(HWND list)
+{
+    std::vector<std::string> rows;
+    const LRESULT count = ::SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring row(std::size_t(::SendMessageW(list, LB_GETTEXTLEN, WPARAM(i), 0)) + 1, L'\0');
+        row.resize(std::size_t(
+            ::SendMessageW(list, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(row.data()))));
+        rows.push_back(utf8(row));
+    }
+    return rows;
+}
+
+std::string menuText(HMENU menu, UINT position)
+{
+    std::wstring text(std::size_t(::GetMenuStringW(menu, position, nullptr, 0, MF_BYPOSITION)) + 1,
+                      L'\0');
+    text.resize(std::size_t(
+        ::GetMenuStringW(menu, position, text.data(), int(text.size()), MF_BYPOSITION)));
+    return utf8(text);
 }
 
 std::vector<WindowKind> everyWindowKind()
@@ -189,7 +223,7 @@ Program::~Program()
 void Program::pump()
 {
     MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT)
             continue;
         face.process(message);
@@ -237,15 +271,7 @@ HWND Program::control(WindowKind kind, const char *name) const
 
 std::vector<std::string> Program::rows(WindowKind kind) const
 {
-    HWND list = window(kind)->control(design::ControlRole::List);
-    std::vector<std::string> all;
-    const LRESULT count = ::SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        char row[256] = {};
-        ::SendMessageA(list, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(row));
-        all.push_back(row);
-    }
-    return all;
+    return rowsOf(window(kind)->control(design::ControlRole::List));
 }
 
 std::vector<WindowKind> Program::openKinds() const
@@ -259,7 +285,7 @@ std::vector<WindowKind> Program::openKinds() const
 
 void Program::click(WindowKind kind, const char *name)
 {
-    ::SendMessageA(control(kind, name), BM_CLICK, 0, 0);
+    ::SendMessageW(control(kind, name), BM_CLICK, 0, 0);
     pump();
 }
 
@@ -293,12 +319,12 @@ void typeKey(Program &program, WORD virtualKey, bool alt)
 MessageBoxes::MessageBoxes()
 {
     answering = this;
-    WNDCLASSA c{};
+    WNDCLASSW c{};
     c.lpfnWndProc = &MessageBoxes::helperProcedure;
-    c.hInstance = ::GetModuleHandleA(nullptr);
-    c.lpszClassName = "TrivellTestBoxes";
-    ::RegisterClassA(&c);
-    m_helper = ::CreateWindowExA(0, c.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+    c.hInstance = ::GetModuleHandleW(nullptr);
+    c.lpszClassName = L"TrivellTestBoxes";
+    ::RegisterClassW(&c);
+    m_helper = ::CreateWindowExW(0, c.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                  c.hInstance, nullptr);
     m_hook = ::SetWindowsHookExA(WH_CBT, &MessageBoxes::activated, nullptr, ::GetCurrentThreadId());
 }
@@ -322,7 +348,7 @@ LRESULT CALLBACK MessageBoxes::activated(int code, WPARAM wParam, LPARAM lParam)
 {
     // Once activated the box is built; it is answered from its own loop.
     if (code == HCBT_ACTIVATE && answering && isMessageBox(HWND(wParam)))
-        ::PostMessageA(answering->m_helper, answerMessage, wParam, 0);
+        ::PostMessageW(answering->m_helper, answerMessage, wParam, 0);
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -333,7 +359,7 @@ LRESULT CALLBACK MessageBoxes::helperProcedure(HWND hwnd, UINT message, WPARAM w
         answering->answer(HWND(wParam));
         return 0;
     }
-    return ::DefWindowProcA(hwnd, message, wParam, lParam);
+    return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 void MessageBoxes::answer(HWND box)
@@ -341,29 +367,29 @@ void MessageBoxes::answer(HWND box)
     if (!::IsWindow(box) || ::GetPropA(box, "answered"))
         return;
     ::SetPropA(box, "answered", HANDLE(1));
-    char text[1024] = {};
-    ::GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-    // The icon control is there, empty, when the box was asked for none.
+    // The box's text is its static control 0xFFFF; the icon control is there, empty, when the
+    // box was asked for none.
+    const std::string text = textOf(::GetDlgItem(box, 0xFFFF));
     HWND icon = ::GetDlgItem(box, 0x0014);
-    const bool hasIcon = icon && ::SendMessageA(icon, STM_GETICON, 0, 0) != 0;
+    const bool hasIcon = icon && ::SendMessageW(icon, STM_GETICON, 0, 0) != 0;
     shown.push_back({::GetWindow(box, GW_OWNER), textOf(box), text, hasIcon, box});
     if (whileShown)
         whileShown(shown.back());
     ::RemovePropA(box, "answered");
-    ::SendMessageA(box, WM_COMMAND, IDOK, 0);
+    ::SendMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
 void dispatchWhileUp(HWND box)
 {
     MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             ::PostQuitMessage(int(message.wParam)); // for the loop that ends the program
             break;
         }
-        if (!::IsDialogMessageA(box, &message)) {
+        if (!::IsDialogMessageW(box, &message)) {
             ::TranslateMessage(&message);
-            ::DispatchMessageA(&message);
+            ::DispatchMessageW(&message);
         }
     }
 }

@@ -113,7 +113,12 @@ void dispatchWhileUp(HWND box);
 bool isMessageBox(HWND hwnd);
 // The thread's top-level windows that can be seen: the program's and its message boxes.
 std::vector<HWND> visibleWindows();
+
+// What the system holds, read with the W calls and given back in UTF-8: a window's text, a
+// list's rows, the text of a menu's item at that position.
 std::string textOf(HWND hwnd);
+std::vector<std::string> rowsOf(HWND list);
+std::string menuText(HMENU menu, UINT position);
 
 // The start page, the About window and the seven questions.
 std::vector<WindowKind> everyWindowKind();
