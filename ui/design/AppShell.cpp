@@ -202,7 +202,7 @@ void AppShell::disposeWhenIdle()
     m_face.callWhenIdle([self = std::weak_ptr<AppShell *>(m_self)] {
         if (auto shell = self.lock()) {
             (*shell)->m_disposalAsked = false;
-            (*shell)->disposeClosed();
+            (*shell)->orCannotGoOn([&] { (*shell)->disposeClosed(); });
         }
     });
 }

@@ -3,6 +3,9 @@
 #include "text/Utf16.h"
 #include "ui/design/Fonts.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace trivell::win32 {
 namespace {
 
@@ -103,6 +106,10 @@ std::vector<BuiltControl> buildControls(HWND parent, const design::WindowLayout 
             ::CreateWindowExW(0, classOf(control.kind), text.c_str(), styleOf(control), r.left,
                               r.top, r.right - r.left, r.bottom - r.top, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        // A window without one of its controls would not work as its design says.
+        if (!hwnd)
+            throw std::runtime_error("the control " + control.name + " cannot be created: error " +
+                                     std::to_string(::GetLastError()));
         ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.font(control.font)), FALSE);
         built.push_back({&control, hwnd, id++});
     }

@@ -128,7 +128,8 @@ LRESULT CALLBACK Win32Face::ownerProcedure(HWND hwnd, UINT message, WPARAM wPara
         try {
             face->runIdleTasks();
         } catch (...) {
-            // Nothing may throw into the system's code that called this.
+            // Nothing may throw into the system's code that called this. The shell's tasks
+            // take their own failures; there is nobody else to tell.
         }
         return 0;
     }
