@@ -22,7 +22,7 @@ namespace trivell::design {
 // window manager, a click on a window already closed) is refused, so nothing can destroy a
 // window under its own message box, nor run beside the handler that is waiting for the box.
 // Closed windows are hidden at once and deleted once the event loop is idle.
-class AppShell : public QuizShell {
+class AppShell : public QuizShell, public ProgramEvents {
 public:
     explicit AppShell(Face &face, std::unique_ptr<sysinfo::PlatformServices> platform =
                                       sysinfo::makePlatformServices());
@@ -41,6 +41,9 @@ public:
     // window takes the keyboard again afterwards.
     void showMessage(const std::string &text) override;
     void endProgram() override;
+    // Ends the program at once, also while a message box is up or a command is running: the
+    // windows close, the event loop ends, and the handlers that were running end as it unwinds.
+    void sessionEnding() override;
     const OrderingQuestion *attempt(int questionNumber) const override;
 
     // The open window of that kind, or null.

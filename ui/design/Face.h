@@ -27,6 +27,17 @@ protected:
     ~WindowEvents() = default;
 };
 
+// What a face reports to the shell about the program as a whole.
+class ProgramEvents {
+public:
+    // The system ends the user's session, or closes the program to update it (Windows' Restart
+    // Manager, which Windows Installer uses): the program keeps nothing, so it ends at once.
+    virtual void sessionEnding() = 0;
+
+protected:
+    ~ProgramEvents() = default;
+};
+
 // One window of a face, built from its design.
 class FaceWindow {
 public:
@@ -60,6 +71,9 @@ public:
     virtual void callWhenIdle(std::function<void()> task) = 0;
     // The program is over: the event loop returns.
     virtual void endLoop() = 0;
+    // Where the face reports the program's events from now on; null for nowhere. The shell
+    // sets itself for as long as it lives.
+    virtual void reportProgramEvents(ProgramEvents *events) = 0;
 };
 
 } // namespace trivell::design

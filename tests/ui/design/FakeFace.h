@@ -79,6 +79,8 @@ public:
         log.push_back("end");
     }
 
+    void reportProgramEvents(ProgramEvents *events) override { programEvents = events; }
+
     // Control is back in the event loop.
     void runIdleTasks()
     {
@@ -104,6 +106,7 @@ public:
     std::vector<FakeWindow *> windows; // that exist
     FakeWindow *active = nullptr;
     int loopsEnded = 0;
+    ProgramEvents *programEvents = nullptr; // the shell, while it lives
 };
 
 inline FakeWindow::FakeWindow(FakeFace &face, const WindowLayout &layout, WindowEvents &events)
