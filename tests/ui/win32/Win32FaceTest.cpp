@@ -51,12 +51,15 @@ TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
         Win32Window &window = program.open(kind);
         const design::WindowLayout &layout = window.layout();
         SCOPED_TRACE(layout.name);
+        // Where the window does not show its design whole, it opens scrolled to its focus.
+        const POINT scrolled = window.scrollOffset();
         for (const BuiltControl &control : window.controls()) {
             SCOPED_TRACE(control.design->name);
             RECT r;
             ::GetWindowRect(control.hwnd, &r);
             ::MapWindowPoints(HWND_DESKTOP, window.hwnd(), reinterpret_cast<POINT *>(&r), 2);
-            const RECT expected = toPixels(control.design->rect, dpi);
+            RECT expected = toPixels(control.design->rect, dpi);
+            ::OffsetRect(&expected, -scrolled.x, -scrolled.y);
             EXPECT_EQ(r.left, expected.left);
             EXPECT_EQ(r.top, expected.top);
             EXPECT_EQ(r.right, expected.right);
