@@ -48,7 +48,7 @@ private:
     POINT m_offset{0, 0};
     POINT m_place{0, 0}; // where the user scrolled to, at m_placeDpi
     int m_placeDpi = 96;
-    POINT m_wheel{0, 0}; // fine wheel steps not yet worth a pixel, in pixels × WHEEL_DELTA
+    POINT m_wheel{0, 0}; // fine wheel steps not yet worth a pixel, in 1/WHEEL_DELTA pixels
     bool m_updating = false;
 };
 
