@@ -350,12 +350,19 @@ TEST(Screens, AChangeOfDpiKeepsThePlace)
             }
             ::SendMessageW(window.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                            reinterpret_cast<LPARAM>(&suggested));
-            program.pump();
+            const SIZE design{design::twipsToPixels(window.layout().clientWidth, dpi),
+                              design::twipsToPixels(window.layout().clientHeight, dpi)};
+            const auto holdsDesign = [&] {
+                const RECT client = clientRect(window.hwnd());
+                return client.right == design.cx && client.bottom == design.cy;
+            };
+            // Under a window manager Wine can hear of an earlier size after the program has set
+            // the last one (seen once on a busy machine): the size holds once it has caught up.
+            if (::IsZoomed(window.hwnd()))
+                program.pump();
+            else
+                EXPECT_TRUE(program.pumpUntil(holdsDesign, 5000)) << "the client is the design's";
             const RECT client = clientRect(window.hwnd());
-            if (!::IsZoomed(window.hwnd())) {
-                EXPECT_EQ(client.right, design::twipsToPixels(window.layout().clientWidth, dpi));
-                EXPECT_EQ(client.bottom, design::twipsToPixels(window.layout().clientHeight, dpi));
-            }
             // The same place, as far as the window still scrolls that far.
             const design::PixelSize extent = design::controlsExtent(window.layout(), dpi);
             const int x = std::min(::MulDiv(place.x, dpi, firstDpi),
