@@ -195,6 +195,24 @@ fi
 if has_key "$nsis_key" 32; then fail "registered in the 32-bit view"; else pass "not in the 32-bit view"; fi
 
 # --- NSIS: upgrades with a running copy -------------------------------------------------------
+# A copy in another session, seen by the mutex's global name alone, and another account's, whose
+# mutex this user may not open: the silent upgrade is refused as for a copy here.
+app_id=$(setting CPACK_TRIVELL_APP_ID)
+for foreign in other-session unopenable; do
+    coproc holder { exec $wine64 "$build/tests/app/hold_foreign_marker.exe" "$app_id" "$foreign"; }
+    said=""
+    read -r said <&"${holder[0]}" || true
+    status=0
+    $wine64 "$next.exe" /S </dev/null >/dev/null 2>&1 || status=$?
+    if [[ ${said%$'\r'} == held && $status == 2 ]] && cmp -s "$installed" "$released_program"; then
+        pass "a copy that holds the mutex as $foreign: the silent upgrade exits 2, nothing changed"
+    else
+        fail "a copy that holds the mutex as $foreign: '$said', exit code $status"
+    fi
+    input=${holder[1]}
+    exec {input}>&- # the holder lets go once its input ends
+    wait "$holder_PID" || true
+done
 check start_program "$installed"
 status=0
 $wine64 "$next.exe" /S </dev/null >/dev/null 2>&1 || status=$?

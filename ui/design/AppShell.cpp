@@ -70,10 +70,12 @@ public:
 AppShell::AppShell(Face &face, std::unique_ptr<sysinfo::PlatformServices> platform)
     : m_face(face), m_platform(std::move(platform)), m_flow(std::make_unique<QuizFlow>(*this))
 {
+    m_face.reportProgramEvents(this);
 }
 
 AppShell::~AppShell()
 {
+    m_face.reportProgramEvents(nullptr);
     m_table.closeAll();
     m_windows.clear();
 }
@@ -168,6 +170,11 @@ void AppShell::endProgram()
         closed->window->hide();
     endIfNoWindowIsLeft();
     disposeWhenIdle();
+}
+
+void AppShell::sessionEnding()
+{
+    endProgram();
 }
 
 void AppShell::showMessage(const std::string &text)

@@ -24,7 +24,7 @@ namespace trivell::design {
 // Closed windows are hidden at once and deleted once the event loop is idle. When something
 // fails (a window that cannot be created, a handler that throws), the user is told once that
 // the program cannot go on, and it ends: see Face.h.
-class AppShell : public QuizShell {
+class AppShell : public QuizShell, public ProgramEvents {
 public:
     explicit AppShell(Face &face, std::unique_ptr<sysinfo::PlatformServices> platform =
                                       sysinfo::makePlatformServices());
@@ -50,6 +50,10 @@ public:
     // window takes the keyboard again afterwards.
     void showMessage(const std::string &text) override;
     void endProgram() override;
+    // Ends the program at once, also while a message box is up or a command is running: the
+    // windows close, the event loop ends, and the handlers that were running end as it unwinds.
+    void sessionEnding() override;
+    void failed() noexcept override { cannotGoOn(); }
     const OrderingQuestion *attempt(int questionNumber) const override;
 
     // The open window of that kind, or null.

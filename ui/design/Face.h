@@ -15,14 +15,14 @@
 // When something fails, one rule holds on every face. No exception goes on from the program
 // into the toolkit's code that called it: the face catches what a handler throws at that
 // boundary, gives the event a safe result of its own, and reports the failure with
-// WindowEvents::failed(). On Win32 the safe result is 0 for WM_CLOSE and WM_COMMAND, so that
-// nothing happens (DefWindowProc would destroy a window the shell still holds open), and what
-// DefWindowProc gives for any other message; DefWindowProc always gets the window's real
-// handle. On Qt the event goes no further. A window, or one of its controls, that cannot be
-// created makes createWindow throw and leaves nothing behind: a window is unbound from its
-// handlers before it is destroyed, so none of them runs on a half-built or half-gone window.
-// The shell then tells the user once, in the program's own words, that the program cannot go
-// on, closes every window and ends the event loop: the program never keeps running without a
+// WindowEvents::failed() (ProgramEvents::failed() outside any window). On Win32 the safe result is
+// 0 for WM_CLOSE and WM_COMMAND, so that nothing happens (DefWindowProc would destroy a window the
+// shell still holds open), and what DefWindowProc gives for any other message; DefWindowProc always
+// gets the window's real handle. On Qt the event goes no further. A window, or one of its controls,
+// that cannot be created makes createWindow throw and leaves nothing behind: a window is unbound
+// from its handlers before it is destroyed, so none of them runs on a half-built or half-gone
+// window. The shell then tells the user once, in the program's own words, that the program cannot
+// go on, closes every window and ends the event loop: the program never keeps running without a
 // window.
 namespace trivell::design {
 
@@ -41,6 +41,20 @@ public:
 
 protected:
     ~WindowEvents() = default;
+};
+
+// What a face reports to the shell about the program as a whole.
+class ProgramEvents {
+public:
+    // The system ends the user's session, or closes the program to update it (Windows' Restart
+    // Manager, which Windows Installer uses): the program keeps nothing, so it ends at once.
+    virtual void sessionEnding() = 0;
+    // What the face ran for the program as a whole, outside any window's handlers, failed: the
+    // program cannot go on.
+    virtual void failed() noexcept = 0;
+
+protected:
+    ~ProgramEvents() = default;
 };
 
 // One window of a face, built from its design.
@@ -77,6 +91,9 @@ public:
     virtual void callWhenIdle(std::function<void()> task) = 0;
     // The program is over: the event loop returns.
     virtual void endLoop() = 0;
+    // Where the face reports the program's events from now on; null for nowhere. The shell
+    // sets itself for as long as it lives.
+    virtual void reportProgramEvents(ProgramEvents *events) = 0;
 };
 
 } // namespace trivell::design

@@ -18,6 +18,9 @@ public:
     void presentMessage(design::FaceWindow *owner, const std::string &text) override;
     void callWhenIdle(std::function<void()> task) override;
     void endLoop() override;
+    // Qt ends its event loop itself at the end of the session (on Windows, at WM_ENDSESSION),
+    // and the shell with it; it has nothing to report.
+    void reportProgramEvents(design::ProgramEvents *) override {}
 
 signals:
     // No window is left: the program is over.

@@ -152,7 +152,9 @@ ScrollingClient *buildScrollingClient(const WindowLayout &layout, design::Window
     auto *client = new QWidget;
     client->setObjectName(QStringLiteral("client"));
     built = buildControls(client, layout, events);
-    client->setFixedSize(clientSize(layout));
+    // As large as the controls reach: beyond them there is nothing to scroll to.
+    const design::PixelSize extent = design::controlsExtent(layout);
+    client->setFixedSize(extent.width, extent.height);
     return new ScrollingClient(client);
 }
 

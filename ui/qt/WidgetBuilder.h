@@ -52,8 +52,8 @@ template <class Handler> void reportingFailure(design::WindowEvents &events, Han
 BuiltControls buildControls(QWidget *client, const design::WindowLayout &layout,
                             design::WindowEvents &events);
 
-// A client of the layout's size that holds every control, and scrolls where the window is too
-// small to show it whole.
+// A client that holds every control of the layout, as large as they reach, and scrolls where
+// the window is too small to show them whole.
 ScrollingClient *buildScrollingClient(const design::WindowLayout &layout,
                                       design::WindowEvents &events, BuiltControls &built);
 

@@ -91,6 +91,11 @@ void Win32Face::endLoop()
     ::PostQuitMessage(0);
 }
 
+void Win32Face::reportProgramEvents(design::ProgramEvents *events)
+{
+    m_programEvents = events;
+}
+
 int Win32Face::exec()
 {
     MSG message;
@@ -124,13 +129,28 @@ void Win32Face::runIdleTasks()
 LRESULT CALLBACK Win32Face::ownerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto *face = reinterpret_cast<Win32Face *>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (message == idleMessage && face) {
-        try {
-            face->runIdleTasks();
-        } catch (...) {
-            // Nothing may throw into the system's code that called this. The shell's tasks
-            // take their own failures; there is nobody else to tell.
+    // Nothing may throw into the system's code that called this.
+    try {
+        switch (message) {
+        case idleMessage:
+            if (face)
+                face->runIdleTasks();
+            return 0;
+        case WM_QUERYENDSESSION:
+            return TRUE; // nothing to keep: the session may end, or the program close for an update
+        case WM_ENDSESSION:
+            // Restart Manager (ENDSESSION_CLOSEAPP) waits for the program to end; at the end of
+            // the session Windows ends it once every program has answered.
+            if (wParam && face && face->m_programEvents)
+                face->m_programEvents->sessionEnding();
+            return 0;
+        default:
+            break;
         }
+    } catch (...) {
+        // What the program ran for it failed: the shell hears of it.
+        if (face && face->m_programEvents)
+            face->m_programEvents->failed();
         return 0;
     }
     return ::DefWindowProcW(hwnd, message, wParam, lParam);

@@ -29,6 +29,7 @@ public:
     void presentMessage(design::FaceWindow *owner, const std::string &text) override;
     void callWhenIdle(std::function<void()> task) override;
     void endLoop() override;
+    void reportProgramEvents(design::ProgramEvents *events) override;
 
     // Runs the message loop until the program ends; the exit status.
     int exec();
@@ -40,8 +41,11 @@ private:
     static LRESULT CALLBACK ownerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void runIdleTasks();
 
-    OwnedWindow m_owner; // hidden; owns the windows that have no taskbar entry, runs idle tasks
+    // Hidden; owns the windows that have no taskbar entry, runs idle tasks, and hears the end of
+    // the session, which Windows tells every top-level window.
+    OwnedWindow m_owner;
     std::vector<std::function<void()>> m_idleTasks;
+    design::ProgramEvents *m_programEvents = nullptr;
 };
 
 } // namespace trivell::win32

@@ -91,6 +91,13 @@ int lineHeight(int dpi)
     return ::MulDiv(16, dpi, design::standardDpi);
 }
 
+// What there is to scroll over: as far as the controls reach, not the design's whole client.
+SIZE contentSize(const design::WindowLayout &layout, int dpi)
+{
+    const design::PixelSize extent = design::controlsExtent(layout, dpi);
+    return {extent.width, extent.height};
+}
+
 // What a message gets when its handler failed: nothing happens for a close or a command (the
 // system's default would destroy a window that the shell still holds open); any other message
 // gets the system's default.
@@ -130,13 +137,12 @@ Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvent
     }
     BuiltMenu menu = buildMenu(m_layout.menus, firstMenuId);
     dpi::adjustWindowRect(r, frame.style, bool(menu.bar), frame.extended, dpi);
-    if (m_layout.frame == design::Frame::FixedDialog) {
-        // Where the screen is too small for the place, the window moves in; where it is too
-        // small for the window, the client scrolls.
-        const design::ScreenRect placed =
-            design::placeInside({r.left, r.top, r.right, r.bottom}, workArea());
-        r = {placed.left, placed.top, placed.right, placed.bottom};
-    }
+    // The frame lies inside the work area, so that Restore brings a maximized window back with
+    // its title bar on the screen. Where the screen is too small for the About window's place,
+    // the window moves in; where it is too small for a window, the client scrolls.
+    const design::ScreenRect placed =
+        design::placeInside({r.left, r.top, r.right, r.bottom}, workArea());
+    r = {placed.left, placed.top, placed.right, placed.bottom};
     // Owned windows get no taskbar entry; the framed ones with one are not owned. The window
     // is bound to this object from its first message on (WM_NCCREATE); should the rest of
     // this constructor fail, it is unbound and destroyed with m_hwnd.
@@ -152,20 +158,25 @@ Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvent
     m_menuRoles = std::move(menu.roles);
 
     m_controls = buildControls(hwnd(), m_layout, dpi, m_fonts, firstControlId);
-    for (const BuiltControl &control : m_controls)
+    for (const BuiltControl &control : m_controls) {
         if (control.design->kind == ControlKind::Line)
             m_lineBrushes.emplace(
                 control.hwnd, OwnedBrush(::CreateSolidBrush(colorRef(*control.design->colour))));
+        if (control.design->kind == ControlKind::List)
+            Scroller::passWheelOn(control.hwnd);
+    }
     loadPictures();
     m_scroller.attach(hwnd());
-    m_scroller.setContent({width, height}, lineHeight(dpi));
+    m_scroller.setContent(contentSize(m_layout, dpi), lineHeight(dpi), dpi);
     m_scroller.update();
-    // Opened on a monitor of another density than the system's: laid out at that one.
+    // Opened on a monitor of another density than the system's: laid out at that one, in the
+    // frame drawn there.
     if (const int own = dpi::ofWindow(hwnd()); own != m_dpi) {
         RECT frameRect;
         ::GetWindowRect(hwnd(), &frameRect);
-        frameRect.right = frameRect.left + ::MulDiv(frameRect.right - frameRect.left, own, m_dpi);
-        frameRect.bottom = frameRect.top + ::MulDiv(frameRect.bottom - frameRect.top, own, m_dpi);
+        const SIZE size = frameSizeAt(own);
+        frameRect.right = frameRect.left + size.cx;
+        frameRect.bottom = frameRect.top + size.cy;
         dpiChanged(own, frameRect);
     }
 }
@@ -226,18 +237,36 @@ void Win32Window::layOutControls()
     }
 }
 
+SIZE Win32Window::frameSizeAt(int dpi) const
+{
+    const FrameStyle frame = frameStyle(m_layout.frame);
+    RECT r{0, 0, design::twipsToPixels(m_layout.clientWidth, dpi),
+           design::twipsToPixels(m_layout.clientHeight, dpi)};
+    dpi::adjustWindowRect(r, frame.style, ::GetMenu(hwnd()) != nullptr, frame.extended, dpi);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
 void Win32Window::dpiChanged(int dpi, const RECT &suggested)
 {
-    // Dragged to a monitor of another density: fonts, controls and frame at the new one. The
-    // old fonts go only once no control uses them.
+    // Dragged to a monitor of another density: fonts, controls and frame at the new one, and
+    // the view on the same part of the design. The old fonts go only once no control uses them.
     FontSet old = std::exchange(m_fonts, FontSet(dpi));
     m_dpi = dpi;
     layOutControls();
-    m_scroller.setContent({design::twipsToPixels(m_layout.clientWidth, dpi),
-                           design::twipsToPixels(m_layout.clientHeight, dpi)},
-                          lineHeight(dpi));
+    m_scroller.setContent(contentSize(m_layout, dpi), lineHeight(dpi), dpi);
     ::SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!::IsZoomed(hwnd())) {
+        // The client keeps the design's size even where the frame drawn differs from the one
+        // suggested (a Windows that does not ask WM_GETDPISCALEDSIZE scales the whole frame).
+        const SIZE view = m_scroller.viewSize();
+        const int dx = design::twipsToPixels(m_layout.clientWidth, dpi) - view.cx;
+        const int dy = design::twipsToPixels(m_layout.clientHeight, dpi) - view.cy;
+        if (dx || dy)
+            ::SetWindowPos(hwnd(), nullptr, 0, 0, suggested.right - suggested.left + dx,
+                           suggested.bottom - suggested.top + dy,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     m_scroller.update();
     ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -261,9 +290,8 @@ void Win32Window::show()
 {
     ::ShowWindow(hwnd(), m_layout.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     ::UpdateWindow(hwnd());
-    // The first control in the tab order that can take the focus has it; the window opens at
-    // the top of its design all the same.
-    m_opening = true;
+    // The first control in the tab order that can take the focus has it, and the window opens
+    // scrolled so that it is in sight.
     for (const BuiltControl &control : m_controls) {
         if (::GetWindowLongW(control.hwnd, GWL_STYLE) & WS_TABSTOP) {
             ::SetFocus(control.hwnd);
@@ -271,7 +299,6 @@ void Win32Window::show()
             break;
         }
     }
-    m_opening = false;
 }
 
 void Win32Window::bringToFront()
@@ -438,8 +465,8 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
     case WM_COMMAND:
         if (lParam == 0 || HIWORD(wParam) == BN_CLICKED)
             onCommand(LOWORD(wParam));
-        else if ((HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == LBN_SETFOCUS) && !m_opening)
-            m_scroller.scrollIntoView(reinterpret_cast<HWND>(lParam)); // Tab may go out of view
+        else if (HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == LBN_SETFOCUS)
+            m_scroller.scrollIntoView(reinterpret_cast<HWND>(lParam)); // the focus in sight
         return 0;
     case WM_SIZE:
         m_scroller.update();
@@ -453,6 +480,12 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
     case WM_GETMINMAXINFO:
         limitMaximizedSize(*reinterpret_cast<MINMAXINFO *>(lParam));
         return 0;
+    case WM_GETDPISCALEDSIZE:
+        // At the new density the client is the design's again; maximized, the system decides.
+        if (::IsZoomed(hwnd()) || ::IsIconic(hwnd()))
+            break;
+        *reinterpret_cast<SIZE *>(lParam) = frameSizeAt(int(wParam));
+        return TRUE;
     case WM_DPICHANGED:
         dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
         return 0;

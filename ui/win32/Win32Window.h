@@ -69,6 +69,8 @@ private:
     void loadPictures();
     // Every control at its design place and font at the window's dpi, the content unscrolled.
     void layOutControls();
+    // The frame's size whose client is the design's at `dpi`.
+    SIZE frameSizeAt(int dpi) const;
     void dpiChanged(int dpi, const RECT &suggested);
     void limitMaximizedSize(MINMAXINFO &limits) const;
     void moveFocusOnFrom(HWND control);
@@ -86,7 +88,6 @@ private:
     OwnedAccelerators m_accelerators;
     BoundWindow m_hwnd; // after what it draws with: it goes first
     HWND m_lastFocus = nullptr;
-    bool m_opening = false; // the first focus goes in without scrolling
     std::vector<BuiltControl> m_controls;
     Scroller m_scroller;
 };

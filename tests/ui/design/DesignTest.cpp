@@ -175,6 +175,32 @@ TEST(Fonts, EachDesignFontAtEachDensity)
     }
 }
 
+// What a window needs to show to show every control whole: less than its design's client where
+// the design leaves room at the right and the bottom, and each edge where its control ends,
+// rounded as the control is placed.
+TEST(Layouts, TheControlsExtentEndsAtTheFarthestControls)
+{
+    const struct {
+        WindowKind kind;
+        int dpi;
+        PixelSize extent;
+    } cases[] = {
+        {WindowKind::Start, 96, {641, 433}}, // the labels' right edge, Exit's bottom
+        {WindowKind::Start, 144, {962, 650}},
+        {WindowKind::Question2, 96, {689, 585}},   // the prompt's right edge, Next's bottom
+        {WindowKind::Question2, 144, {1034, 878}}, // 12 + 1022 (10215 twips) across
+        {WindowKind::About, 96, {377, 228}},       // the separator's end, Useless's bottom
+        {WindowKind::About, 120, {472, 285}},
+    };
+    for (const auto &c : cases) {
+        const WindowLayout layout = layoutOf(c.kind);
+        SCOPED_TRACE(layout.name + " at " + std::to_string(c.dpi));
+        EXPECT_EQ(controlsExtent(layout, c.dpi), c.extent);
+        EXPECT_LE(c.extent.width, twipsToPixels(layout.clientWidth, c.dpi));
+        EXPECT_LE(c.extent.height, twipsToPixels(layout.clientHeight, c.dpi));
+    }
+}
+
 struct FakeWindow {
     int id;
 };

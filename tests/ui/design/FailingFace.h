@@ -44,6 +44,7 @@ public:
     }
     void callWhenIdle(std::function<void()> task) override { m_face.callWhenIdle(std::move(task)); }
     void endLoop() override { m_face.endLoop(); }
+    void reportProgramEvents(ProgramEvents *events) override { m_face.reportProgramEvents(events); }
 
 private:
     // Passes a window's events on to the shell, and fails the one it is told to.

@@ -98,6 +98,8 @@ public:
         log.push_back("end");
     }
 
+    void reportProgramEvents(ProgramEvents *events) override { programEvents = events; }
+
     // Control is back in the event loop.
     void runIdleTasks()
     {
@@ -123,6 +125,7 @@ public:
     std::vector<FakeWindow *> windows; // that exist
     FakeWindow *active = nullptr;
     int loopsEnded = 0;
+    ProgramEvents *programEvents = nullptr; // the shell, while it lives
 };
 
 inline FakeWindow::FakeWindow(FakeFace &face, const WindowLayout &layout, WindowEvents &events)

@@ -396,6 +396,41 @@ TEST(Shell, UselessStartsTheToolOrSaysItCannot)
     }
 }
 
+// Windows ends the session, or closes the program for an update, while a grade's box is up: the
+// program ends at once, and nothing takes the keyboard once the box goes.
+TEST(Shell, TheEndOfTheSessionEndsTheProgramAtOnceEvenUnderABox)
+{
+    FakeFace face;
+    {
+        AppShell shell(face, std::make_unique<sysinfo::testing::FakePlatform>());
+        ASSERT_EQ(face.programEvents, &shell);
+        shell.showWindow(About);
+        shell.showWindow(Q4);
+        auto &q4 = *static_cast<FakeWindow *>(shell.window(Q4));
+        q4.use(ControlRole::Answer, solvingPicks(question(4))[1]);
+        std::size_t endedAt = 0;
+        face.whileShown = [&](const FakeFace::Box &) {
+            face.programEvents->sessionEnding();
+            endedAt = face.log.size();
+            EXPECT_EQ(face.loopsEnded, 1);
+            EXPECT_EQ(shell.window(Q4), nullptr);
+            EXPECT_EQ(shell.window(About), nullptr);
+            EXPECT_TRUE(std::none_of(face.windows.begin(), face.windows.end(),
+                                     [](const FakeWindow *w) { return w->visible; }));
+            face.runIdleTasks();
+            EXPECT_EQ(face.windows.size(), 2u) << "deleted under the box";
+        };
+        q4.use(ControlRole::Grade);
+        ASSERT_EQ(face.boxes.size(), 1u);
+        EXPECT_EQ(face.log.size(), endedAt) << "nothing shown or activated after the end";
+        face.programEvents->sessionEnding();
+        EXPECT_EQ(face.loopsEnded, 1) << "the program ends once";
+        face.runIdleTasks();
+        EXPECT_TRUE(face.windows.empty());
+    }
+    EXPECT_EQ(face.programEvents, nullptr) << "the shell is gone";
+}
+
 // A program whose face fails where it is told to.
 struct Failing {
     FakeFace face;
@@ -453,6 +488,12 @@ TEST(Shell, WhenSomethingFailsTheUserIsToldOnceAndTheProgramEnds)
          0,
          0,
          [](Failing &p) { p.window(Start).events.failed(); },
+         {},
+         "Startpage"},
+        {"what the face ran for the whole program fails",
+         0,
+         0,
+         [](Failing &p) { p.face.programEvents->failed(); },
          {},
          "Startpage"},
         {"it fails again while the user is told",

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace trivell::win32 {
 namespace {
@@ -195,6 +196,17 @@ TEST(Win32Failure, AHandlerThatThrowsEndsTheProgram)
         program.pump();
         program.expectTheEnd(boxes);
     }
+}
+
+// A task the face runs from its loop, outside any window's handlers, that throws.
+TEST(Win32Failure, ATaskOfTheLoopThatThrowsEndsTheProgram)
+{
+    MessageBoxes boxes;
+    FailingProgram program;
+    program.shell->run();
+    program.face.callWhenIdle([] { throw std::runtime_error("the task failed"); });
+    program.pump();
+    program.expectTheEnd(boxes);
 }
 
 // Destroyed by the system while the shell holds it open (no handler of the program asked for
