@@ -286,7 +286,7 @@ private slots:
             const QuestionDefinition &q = question(k);
             QCOMPARE(window->objectName(), QString("Quest%1").arg(k));
             QVERIFY(window->windowState() & Qt::WindowMaximized);
-            QCOMPARE(window->font().pointSizeF(), 8.25);
+            QVERIFY(drawnAsChosen(window, QStringLiteral("Arial"), 8.25));
             if (k == 1) {
                 QCOMPARE(window->windowTitle(), QString("First question"));
                 QVERIFY(!(window->windowFlags() & Qt::FramelessWindowHint));
