@@ -53,6 +53,7 @@ void AboutWindow::placeOnScreen(const QMargins &frame)
     const design::ScreenRect placed = design::placeInside(
         {place.x(), place.y(), place.x() + m_design.width(), place.y() + m_design.height()},
         {room.left(), room.top(), room.right() + 1, room.bottom() + 1});
+    m_placedWith = frame;
     setFixedSize(placed.width(), placed.height());
     setGeometry(placed.left, placed.top, placed.width(), placed.height());
 }
@@ -60,25 +61,27 @@ void AboutWindow::placeOnScreen(const QMargins &frame)
 void AboutWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    keepFrameOnScreen();
+    placeWithItsFrame();
 }
 
 void AboutWindow::moveEvent(QMoveEvent *event)
 {
     QDialog::moveEvent(event);
-    keepFrameOnScreen();
+    placeWithItsFrame();
 }
 
-void AboutWindow::keepFrameOnScreen()
+void AboutWindow::placeWithItsFrame()
 {
-    // The frame's size is known once the window is on the screen, and under a window manager
-    // only once it has framed the window, which moves it.
+    // The first placement took the style's idea of a frame. The real one is known once the
+    // window is on the screen, and under a window manager only once it has framed the window,
+    // which moves it: then the place is worked out again. A move by the user changes no frame,
+    // and where the user puts the window, even partly off the screen, it stays.
     if (!isVisible())
         return;
     const QRect frame = frameGeometry(), client = geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                            frame.right() - client.right(), frame.bottom() - client.bottom());
-    if (!screen()->availableGeometry().contains(frame))
+    if (margins != m_placedWith)
         placeOnScreen(margins);
 }
 

@@ -25,11 +25,12 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
-    void keepFrameOnScreen();
+    void placeWithItsFrame();
     void placeOnScreen(const QMargins &frame);
 
     design::WindowEvents &m_events;
-    QSize m_design; // the client's size by its design
+    QSize m_design;        // the client's size by its design
+    QMargins m_placedWith; // the frame it was placed with
 };
 
 } // namespace trivell::ui
