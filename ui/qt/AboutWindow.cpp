@@ -1,11 +1,11 @@
 #include "ui/qt/AboutWindow.h"
 
+#include "ui/design/KeyRoles.h"
 #include "ui/design/Placement.h"
 #include "ui/qt/WidgetBuilder.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -14,7 +14,7 @@ namespace trivell::ui {
 
 AboutWindow::AboutWindow(const design::WindowLayout &layout, design::WindowEvents &events,
                          QWidget *parent)
-    : QDialog(parent), m_events(events)
+    : QDialog(parent), m_events(events), m_cancel(design::cancelButton(layout))
 {
     using design::ControlRole;
     setObjectName(qText(layout.name));
@@ -35,11 +35,7 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, design::WindowEvent
     setWindowTitle(qText(layout.caption));
     controls.get<QLabel>(ControlRole::AboutIcon)
         ->setAccessibleName(qText(layout.find(ControlRole::Title)->text));
-
-    // Enter presses "I've got it" unless another button has the focus.
-    auto *ok = controls.get<QPushButton>(ControlRole::Ok);
-    ok->setDefault(true);
-    ok->setFocus();
+    wireKeyRoles(layout, controls);
 }
 
 void AboutWindow::placeOnScreen(const QMargins &frame)
@@ -87,7 +83,9 @@ void AboutWindow::placeWithItsFrame()
 
 void AboutWindow::reject()
 {
-    m_events.controlUsed(design::ControlRole::Ok, 0);
+    // Esc, whichever control has the focus.
+    if (m_cancel)
+        m_events.controlUsed(m_cancel->role, m_cancel->choice);
 }
 
 void AboutWindow::closeEvent(QCloseEvent *event)

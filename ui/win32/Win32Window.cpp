@@ -1,5 +1,6 @@
 #include "ui/win32/Win32Window.h"
 
+#include "ui/design/KeyRoles.h"
 #include "ui/design/Placement.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Resources.h"
@@ -226,15 +227,11 @@ void Win32Window::show()
 {
     ::ShowWindow(hwnd(), m_layout.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     ::UpdateWindow(hwnd());
-    // The first control in the tab order that can take the focus has it; the window opens at
-    // the top of its design all the same.
+    // The design's first focus; the window opens at the top of its design all the same.
     m_opening = true;
-    for (const BuiltControl &control : m_controls) {
-        if (::GetWindowLongA(control.hwnd, GWL_STYLE) & WS_TABSTOP) {
-            ::SetFocus(control.hwnd);
-            m_lastFocus = control.hwnd;
-            break;
-        }
+    if (const BuiltControl *first = controlByDesign(design::initialFocus(m_layout))) {
+        ::SetFocus(first->hwnd);
+        m_lastFocus = first->hwnd;
     }
     m_opening = false;
 }
@@ -332,16 +329,22 @@ const BuiltControl *Win32Window::controlByHwnd(HWND hwnd) const
     return nullptr;
 }
 
+const BuiltControl *Win32Window::controlByDesign(const design::ControlLayout *design) const
+{
+    for (const BuiltControl &control : m_controls)
+        if (control.design == design)
+            return &control;
+    return nullptr;
+}
+
 void Win32Window::pressFocused()
 {
-    // Enter presses the focused button, as Space does; on the About window, cmdOK unless
-    // another button has the focus.
+    // Enter presses the focused button, as Space does, else the window's default button.
     const BuiltControl *focused = controlByHwnd(::GetFocus());
-    if (focused && (focused->design->kind == ControlKind::Button ||
-                    focused->design->kind == ControlKind::Logo))
-        ::SendMessageA(focused->hwnd, BM_CLICK, 0, 0);
-    else if (HWND ok = control(ControlRole::Ok))
-        ::SendMessageA(ok, BM_CLICK, 0, 0);
+    const BuiltControl *pressed =
+        controlByDesign(design::enterPresses(m_layout, focused ? focused->design : nullptr));
+    if (pressed)
+        ::SendMessageA(pressed->hwnd, BM_CLICK, 0, 0);
 }
 
 void Win32Window::onCommand(int id)
@@ -351,9 +354,8 @@ void Win32Window::onCommand(int id)
         return;
     }
     if (id == IDCANCEL) {
-        // Esc does what the cancel button does, where the window has one.
-        if (control(ControlRole::Ok))
-            m_events.controlUsed(ControlRole::Ok, 0);
+        if (const design::ControlLayout *cancel = design::cancelButton(m_layout))
+            m_events.controlUsed(cancel->role, cancel->choice);
         return;
     }
     if (id >= firstMenuId && id < firstMenuId + int(m_menuRoles.size())) {

@@ -57,6 +57,7 @@ private:
     void pressFocused();
     const BuiltControl *controlById(int id) const;
     const BuiltControl *controlByHwnd(HWND hwnd) const;
+    const BuiltControl *controlByDesign(const design::ControlLayout *design) const;
     LRESULT colourStatic(HDC dc, HWND control);
     void drawLogo(const DRAWITEMSTRUCT &item);
     void loadPictures();
