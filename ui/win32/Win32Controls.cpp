@@ -7,7 +7,8 @@ namespace {
 
 using design::ControlKind;
 
-// `framed`: the button shows the default frame, as the window's default button.
+// `framed`: the button shows the default frame, as the one that holds the focus when the
+// window opens.
 DWORD styleOf(const design::ControlLayout &control, bool framed)
 {
     const DWORD visible =
@@ -16,7 +17,8 @@ DWORD styleOf(const design::ControlLayout &control, bool framed)
     case ControlKind::Label:
         return visible | SS_LEFT | SS_NOPREFIX;
     case ControlKind::Button:
-        // BS_NOTIFY: the window hears when a button takes the focus, to scroll it into view.
+        // BS_NOTIFY: the window hears when a button takes the focus, to scroll it into view and
+        // move the default frame to it.
         return visible | BS_NOTIFY | (framed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     case ControlKind::List:
         return visible | WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY;
@@ -70,7 +72,8 @@ std::vector<BuiltControl> buildControls(HWND parent, const design::WindowLayout 
                                         FontSet &fonts, int firstId)
 {
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
-    const design::ControlLayout *framed = design::defaultButton(layout);
+    const design::ControlLayout *framed =
+        design::defaultFrame(layout, design::initialFocus(layout));
     std::vector<BuiltControl> built;
     int id = firstId;
     for (const design::ControlLayout &control : layout.controls) {

@@ -347,6 +347,33 @@ void Win32Window::pressFocused()
         ::SendMessageA(pressed->hwnd, BM_CLICK, 0, 0);
 }
 
+void Win32Window::focusMovedTo(const BuiltControl *focused)
+{
+    // The default frame goes where the design puts it for this focus. Outside a dialog the
+    // system keeps no default button: IsDialogMessage only tidies the frames up after a Tab,
+    // and asks the window which button has it (DM_GETDEFID).
+    const design::ControlLayout *framed =
+        design::defaultFrame(m_layout, focused ? focused->design : nullptr);
+    for (const BuiltControl &control : m_controls) {
+        if (control.design->kind != ControlKind::Button)
+            continue;
+        const bool hasFrame =
+            (::GetWindowLongA(control.hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        if (hasFrame != (control.design == framed))
+            ::SendMessageA(control.hwnd, BM_SETSTYLE,
+                           control.design == framed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
+}
+
+LRESULT Win32Window::defaultId() const
+{
+    // The button with the default frame, as a dialog tells it.
+    const BuiltControl *focused = controlByHwnd(::GetFocus());
+    const BuiltControl *framed =
+        controlByDesign(design::defaultFrame(m_layout, focused ? focused->design : nullptr));
+    return framed ? MAKELRESULT(framed->id, DC_HASDEFID) : 0;
+}
+
 void Win32Window::onCommand(int id)
 {
     if (id == IDOK) {
@@ -399,12 +426,22 @@ void Win32Window::drawLogo(const DRAWITEMSTRUCT &item)
 LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND:
-        if (lParam == 0 || HIWORD(wParam) == BN_CLICKED)
+    case WM_COMMAND: {
+        if (lParam == 0 || HIWORD(wParam) == BN_CLICKED) {
             onCommand(LOWORD(wParam));
-        else if ((HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == LBN_SETFOCUS) && !m_opening)
-            m_scroller.scrollIntoView(reinterpret_cast<HWND>(lParam)); // Tab may go out of view
+            return 0;
+        }
+        const BuiltControl *control = controlByHwnd(reinterpret_cast<HWND>(lParam));
+        const bool list = control && control->design->kind == ControlKind::List;
+        if (control && HIWORD(wParam) == (list ? LBN_SETFOCUS : BN_SETFOCUS)) {
+            focusMovedTo(control);
+            if (!m_opening)
+                m_scroller.scrollIntoView(control->hwnd); // Tab may go out of view
+        }
         return 0;
+    }
+    case DM_GETDEFID:
+        return defaultId();
     case WM_SIZE:
         m_scroller.update();
         break;

@@ -55,9 +55,11 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void onCommand(int id);
     void pressFocused();
+    void focusMovedTo(const BuiltControl *focused);
     const BuiltControl *controlById(int id) const;
     const BuiltControl *controlByHwnd(HWND hwnd) const;
     const BuiltControl *controlByDesign(const design::ControlLayout *design) const;
+    LRESULT defaultId() const;
     LRESULT colourStatic(HDC dc, HWND control);
     void drawLogo(const DRAWITEMSTRUCT &item);
     void loadPictures();

@@ -5,6 +5,7 @@
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
 #include "ui/design/AppTexts.h"
+#include "ui/design/KeyRoles.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Win32Controls.h"
 
@@ -367,6 +368,69 @@ TEST(Win32Face, WindowsTakeTheSystemsColours)
     program.pump();
     EXPECT_EQ(startBackground, changed[0]) << "the start page takes the menu bar's colour";
     EXPECT_EQ(questionBackground, changed[1]) << "a question takes the dialogs' colour";
+}
+
+// The buttons that show the default frame (BS_DEFPUSHBUTTON).
+std::vector<std::string> framedButtons(const Win32Window &window)
+{
+    std::vector<std::string> framed;
+    for (const BuiltControl &control : window.controls())
+        if (control.design->kind == design::ControlKind::Button &&
+            (::GetWindowLongA(control.hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            framed.push_back(control.design->name);
+    return framed;
+}
+
+const BuiltControl *focusedControl(const Win32Window &window)
+{
+    for (const BuiltControl &control : window.controls())
+        if (control.hwnd == ::GetFocus())
+            return &control;
+    return nullptr;
+}
+
+// The button with the focus shows the default frame from the moment the window opens, where
+// Enter presses it, and the frame moves with the focus: by Tab all round the window, and by a
+// click. With the focus on the list or the logo no button shows it; on the About window
+// "I've got it" keeps it unless "Useless" has the focus.
+TEST(Win32Face, TheDefaultFrameFollowsTheFocusFromTheFirstMoment)
+{
+    Program program;
+    for (WindowKind kind : testing::everyWindowKind()) {
+        Win32Window &window = program.open(kind);
+        const design::WindowLayout &layout = window.layout();
+        SCOPED_TRACE(layout.name);
+        const BuiltControl *atOpen = focusedControl(window);
+        ASSERT_NE(atOpen, nullptr);
+        EXPECT_EQ(atOpen->design, design::initialFocus(layout));
+        EXPECT_EQ(framedButtons(window), std::vector<std::string>{atOpen->design->name});
+
+        const auto expectFrameWithTheFocus = [&] {
+            const BuiltControl *focused = focusedControl(window);
+            ASSERT_NE(focused, nullptr);
+            const design::ControlLayout *framed = design::defaultFrame(layout, focused->design);
+            EXPECT_EQ(framedButtons(window),
+                      framed ? std::vector<std::string>{framed->name} : std::vector<std::string>{})
+                << "with the focus on " << focused->design->name;
+        };
+        program.key(VK_TAB);
+        EXPECT_NE(focusedControl(window), atOpen);
+        expectFrameWithTheFocus();
+        for (const BuiltControl &control : window.controls()) {
+            if (control.hwnd != atOpen->hwnd && design::takesFocus(control.design->kind)) {
+                program.key(VK_TAB);
+                expectFrameWithTheFocus();
+            }
+        }
+        EXPECT_EQ(focusedControl(window), atOpen) << "Tab came round";
+        program.shell.closeWindow(kind);
+        program.pump();
+    }
+
+    // A click gives the button the focus, and the frame.
+    Win32Window &q3 = program.open(WindowKind::Question3);
+    program.click(WindowKind::Question3, "Command2");
+    EXPECT_EQ(framedButtons(q3), std::vector<std::string>{"Command2"});
 }
 
 } // namespace
