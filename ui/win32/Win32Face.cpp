@@ -4,6 +4,8 @@
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Win32Window.h"
 
+#include <commctrl.h>
+
 #include <stdexcept>
 
 namespace trivell::win32 {
@@ -30,6 +32,10 @@ std::vector<HWND> enabledWindows()
 
 Win32Face::Win32Face()
 {
+    // The standard controls in the system's visual style, which the manifest asks for (Common
+    // Controls 6): Windows draws them classic where it has styles off, as in high contrast.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
     static const bool registered = [] {
         WNDCLASSA c{};
         c.lpfnWndProc = &Win32Face::ownerProcedure;

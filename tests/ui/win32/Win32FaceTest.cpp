@@ -10,6 +10,7 @@
 #include "ui/win32/Win32Controls.h"
 
 #include <gtest/gtest.h>
+#include <uxtheme.h>
 
 #include <cmath>
 
@@ -368,6 +369,38 @@ TEST(Win32Face, WindowsTakeTheSystemsColours)
     program.pump();
     EXPECT_EQ(startBackground, changed[0]) << "the start page takes the menu bar's colour";
     EXPECT_EQ(questionBackground, changed[1]) << "a question takes the dialogs' colour";
+}
+
+// With the system's visual style on (a new Wine prefix has its "Light" style on, as Windows 10
+// and 11 have theirs), the program's buttons, lists and message boxes are drawn in it: Common
+// Controls 6 opens the style for each of them, where the older controls draw the classic look.
+TEST(Win32Face, ControlsAndMessageBoxesTakeTheVisualStyle)
+{
+    ASSERT_TRUE(::IsThemeActive()) << "this session has no visual style on";
+    Program program;
+    MessageBoxes boxes;
+    for (WindowKind kind : testing::everyWindowKind()) {
+        Win32Window &window = program.open(kind);
+        for (const BuiltControl &control : window.controls()) {
+            const auto controlKind = control.design->kind;
+            if (controlKind == design::ControlKind::Button ||
+                controlKind == design::ControlKind::List) {
+                EXPECT_NE(::GetWindowTheme(control.hwnd), nullptr)
+                    << window.layout().name << "/" << control.design->name << " is drawn classic";
+            }
+        }
+        program.shell.closeWindow(kind);
+        program.pump();
+    }
+
+    bool themedBox = false;
+    boxes.whileShown = [&](const MessageBoxes::Shown &shown) {
+        themedBox = ::GetWindowTheme(::GetDlgItem(shown.box, IDOK)) != nullptr;
+    };
+    program.open(WindowKind::Start);
+    program.click(WindowKind::Start, "Command3");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(themedBox) << "the message box's OK button is drawn classic";
 }
 
 // The buttons that show the default frame (BS_DEFPUSHBUTTON).
