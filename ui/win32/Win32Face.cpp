@@ -30,7 +30,7 @@ std::vector<HWND> enabledWindows()
 
 } // namespace
 
-Win32Face::Win32Face()
+Win32Face::Win32Face(FrontKeeper front) : m_front(front)
 {
     // The standard controls in the system's visual style, which the manifest asks for (Common
     // Controls 6): Windows draws them classic where it has styles off, as in high contrast.
@@ -60,7 +60,7 @@ Win32Face::~Win32Face()
 std::unique_ptr<design::FaceWindow> Win32Face::createWindow(const design::WindowLayout &layout,
                                                             design::WindowEvents &events)
 {
-    return std::make_unique<Win32Window>(layout, events, m_owner.get(), dpi::ofSystem());
+    return std::make_unique<Win32Window>(layout, events, m_owner.get(), dpi::ofSystem(), m_front);
 }
 
 void Win32Face::presentMessage(design::FaceWindow *owner, const std::string &text)

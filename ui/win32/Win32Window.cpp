@@ -81,8 +81,8 @@ int lineHeight(int dpi)
 } // namespace
 
 Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvents &events,
-                         HWND owner, int dpi)
-    : m_layout(layout), m_events(events), m_dpi(dpi), m_fonts(dpi)
+                         HWND owner, int dpi, FrontKeeper front)
+    : m_layout(layout), m_events(events), m_front(front), m_dpi(dpi), m_fonts(dpi)
 {
     registerClass(&Win32Window::procedure);
     const FrameStyle frame = frameStyle(m_layout.frame);
@@ -236,17 +236,26 @@ void Win32Window::show()
     m_opening = false;
 }
 
+bool Win32Window::isInFront() const
+{
+    return ::GetForegroundWindow() == hwnd() && ::GetActiveWindow() == hwnd();
+}
+
 void Win32Window::bringToFront()
 {
-    if (::IsIconic(hwnd())) {
+    if (::IsIconic(hwnd()))
         ::ShowWindow(hwnd(), SW_RESTORE);
-    } else if (::GetForegroundWindow() != hwnd()) {
-        // A window manager may have put it behind others or minimised it without telling the
-        // system (Wine under X): shown afresh, it comes back to the front with the keyboard.
+    const bool wasInFront = isInFront();
+    activate();
+    // Where the system does not keep the front, or did not bring the window there, it is shown
+    // afresh: a window manager raises and focuses a newly shown window, and so brings back one
+    // it had put behind others or minimised. Hiding it costs a flash, so only then.
+    const bool managerOwesIt = m_front == FrontKeeper::WindowManager && !wasInFront;
+    if (managerOwesIt || !isInFront()) {
         ::ShowWindow(hwnd(), SW_HIDE);
         ::ShowWindow(hwnd(), SW_SHOW);
+        activate();
     }
-    activate();
 }
 
 void Win32Window::activate()

@@ -22,6 +22,41 @@ using testing::MessageBoxes;
 using testing::Program;
 using testing::textOf;
 
+// Counts the times a window is sent WM_SHOWWINDOW to hide it, while the counter lives.
+class HideCounter {
+public:
+    explicit HideCounter(HWND watched)
+        : m_hook(::SetWindowsHookExA(WH_CALLWNDPROC, &HideCounter::sent, nullptr,
+                                     ::GetCurrentThreadId()))
+    {
+        s_watched = watched;
+        s_hides = 0;
+    }
+    ~HideCounter()
+    {
+        ::UnhookWindowsHookEx(m_hook);
+        s_watched = nullptr;
+    }
+    HideCounter(const HideCounter &) = delete;
+    HideCounter &operator=(const HideCounter &) = delete;
+
+    int hides() const { return s_hides; }
+
+private:
+    static LRESULT CALLBACK sent(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto *message = reinterpret_cast<const CWPSTRUCT *>(lParam);
+        if (code == HC_ACTION && message->hwnd == s_watched && message->message == WM_SHOWWINDOW &&
+            !message->wParam)
+            ++s_hides;
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline HWND s_watched = nullptr;
+    static inline int s_hides = 0;
+    HHOOK m_hook;
+};
+
 void solve(Program &program, WindowKind kind)
 {
     const QuestionDefinition &q = question(*questionNumber(kind));
@@ -464,6 +499,31 @@ TEST(Win32Face, TheDefaultFrameFollowsTheFocusFromTheFirstMoment)
     Win32Window &q3 = program.open(WindowKind::Question3);
     program.click(WindowKind::Question3, "Command2");
     EXPECT_EQ(framedButtons(q3), std::vector<std::string>{"Command2"});
+}
+
+// Del on question 1 brings the open About window back to the front by activating it, whether it
+// was behind question 1 or minimised: as on Windows, it is not hidden on the way, which would
+// make it flash (only a window manager that the system does not hear from needs that).
+TEST(Win32Face, AboutComesToTheFrontWithoutFlashing)
+{
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "minimised" : "behind question 1");
+        Program program(FrontKeeper::System);
+        Win32Window &q1 = program.open(WindowKind::Question1);
+        Win32Window &about = program.open(WindowKind::About);
+        if (minimised)
+            ::ShowWindow(about.hwnd(), SW_MINIMIZE);
+        q1.activate();
+        program.settle();
+        ASSERT_TRUE(q1.isActive());
+        const HideCounter counter(about.hwnd());
+        program.key(VK_DELETE);
+        EXPECT_EQ(program.window(WindowKind::About), &about) << "the same window";
+        EXPECT_FALSE(::IsIconic(about.hwnd()));
+        EXPECT_TRUE(about.isActive());
+        EXPECT_EQ(::GetForegroundWindow(), about.hwnd());
+        EXPECT_EQ(counter.hides(), 0);
+    }
 }
 
 } // namespace
