@@ -503,7 +503,8 @@ TEST(Win32Face, TheDefaultFrameFollowsTheFocusFromTheFirstMoment)
 
 // Del on question 1 brings the open About window back to the front by activating it, whether it
 // was behind question 1 or minimised: as on Windows, it is not hidden on the way, which would
-// make it flash (only a window manager that the system does not hear from needs that).
+// make it flash (only a window manager that the system does not hear from needs that, and not
+// for a window already in front).
 TEST(Win32Face, AboutComesToTheFrontWithoutFlashing)
 {
     for (const bool minimised : {false, true}) {
@@ -522,6 +523,18 @@ TEST(Win32Face, AboutComesToTheFrontWithoutFlashing)
         EXPECT_FALSE(::IsIconic(about.hwnd()));
         EXPECT_TRUE(about.isActive());
         EXPECT_EQ(::GetForegroundWindow(), about.hwnd());
+        EXPECT_EQ(counter.hides(), 0);
+    }
+    // Already in front, it is shown again without flashing whoever keeps the front.
+    for (const FrontKeeper front : {FrontKeeper::System, FrontKeeper::WindowManager}) {
+        Program program(front);
+        program.open(WindowKind::Question1);
+        Win32Window &about = program.open(WindowKind::About);
+        ASSERT_TRUE(about.isActive());
+        const HideCounter counter(about.hwnd());
+        program.shell.showWindow(WindowKind::About); // what Info/About does
+        program.pump();
+        EXPECT_TRUE(about.isActive());
         EXPECT_EQ(counter.hides(), 0);
     }
 }
