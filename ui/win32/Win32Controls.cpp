@@ -105,10 +105,10 @@ std::vector<BuiltControl> buildControls(HWND parent, const design::WindowLayout 
         const RECT r = toPixels(control.rect, dpi);
         const std::wstring text = text::toUtf16Shown(
             control.kind == ControlKind::Logo ? std::string_view(design::logoName) : control.text);
-        HWND hwnd =
-            ::CreateWindowExW(0, classOf(control.kind), text.c_str(), styleOf(control, &control == framed), r.left,
-                              r.top, r.right - r.left, r.bottom - r.top, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        HWND hwnd = ::CreateWindowExW(
+            0, classOf(control.kind), text.c_str(), styleOf(control, &control == framed), r.left,
+            r.top, r.right - r.left, r.bottom - r.top, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.font(control.font)), FALSE);
         built.push_back({&control, hwnd, id++});
     }

@@ -6,8 +6,8 @@
 #include "core/PickOrder.h"
 #include "text/Utf16.h"
 #include "ui/design/AppTexts.h"
-#include "ui/design/KeyRoles.h"
 #include "ui/design/Fonts.h"
+#include "ui/design/KeyRoles.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Win32Controls.h"
 
