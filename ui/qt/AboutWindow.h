@@ -16,7 +16,7 @@ public:
     AboutWindow(const design::WindowLayout &layout, design::WindowEvents &events,
                 QWidget *parent = nullptr);
 
-    // Esc, whichever control has the focus: what "I've got it" does.
+    // Esc: what the design's cancel button does.
     void reject() override;
 
 protected:
@@ -25,11 +25,13 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
-    void keepFrameOnScreen();
+    void placeWithItsFrame();
     void placeOnScreen(const QMargins &frame);
 
     design::WindowEvents &m_events;
-    QSize m_design; // the client's size by its design
+    const design::ControlLayout *m_cancel;
+    QSize m_design;        // the client's size by its design
+    QMargins m_placedWith; // the frame it was placed with
 };
 
 } // namespace trivell::ui

@@ -1,6 +1,7 @@
 #include "ui/qt/WidgetBuilder.h"
 
 #include "ui/design/Fonts.h"
+#include "ui/design/KeyRoles.h"
 #include "ui/qt/ColouredLabel.h"
 #include "ui/qt/LineControl.h"
 #include "ui/qt/PictureButton.h"
@@ -169,6 +170,7 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
     for (const ControlLayout &control : layout.controls) {
         QWidget *widget = createControl(control, client);
         widget->setObjectName(qText(control.name));
+        built.byDesign.emplace(&control, widget);
         if (control.role == design::ControlRole::Answer)
             built.answers.push_back(qobject_cast<QPushButton *>(widget));
         else if (control.role != design::ControlRole::None)
@@ -185,7 +187,7 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
             widget->setProperty("index", control.arrayIndex);
         widget->setGeometry(toPixels(control.rect));
         widget->setFont(makeFont(control.font, dpi));
-        if (widget->focusPolicy() & Qt::TabFocus) {
+        if (design::takesFocus(control.kind)) {
             if (previous)
                 QWidget::setTabOrder(previous, widget);
             previous = widget;
@@ -193,6 +195,14 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
     }
     nameByLabels(client, layout);
     return built;
+}
+
+void wireKeyRoles(const design::WindowLayout &layout, const BuiltControls &controls)
+{
+    if (const design::ControlLayout *first = design::initialFocus(layout))
+        controls.byDesign.at(first)->setFocus();
+    if (const design::ControlLayout *button = design::defaultButton(layout))
+        qobject_cast<QPushButton *>(controls.byDesign.at(button))->setDefault(true);
 }
 
 } // namespace trivell::ui

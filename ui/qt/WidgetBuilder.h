@@ -26,6 +26,7 @@ QString qText(const std::string &text);
 struct BuiltControls {
     std::map<design::ControlRole, QWidget *> byRole; // the first control of each role
     std::vector<QPushButton *> answers;              // answer buttons, in choice order
+    std::map<const design::ControlLayout *, QWidget *> byDesign;
 
     template <class T> T *get(design::ControlRole role) const
     {
@@ -56,6 +57,12 @@ BuiltControls buildControls(QWidget *client, const design::WindowLayout &layout,
 // the window is too small to show them whole.
 ScrollingClient *buildScrollingClient(const design::WindowLayout &layout,
                                       design::WindowEvents &events, BuiltControls &built);
+
+// The keyboard's roles as the design gives them (ui/design/KeyRoles.h): the control that has the
+// focus when the window opens, and the window's default button. Enter presses the focused
+// button on every window (each is an auto-default one), which then shows the default frame.
+// Called once the window holds its controls: the dialog's default is its own from then on.
+void wireKeyRoles(const design::WindowLayout &layout, const BuiltControls &controls);
 
 // The layout's client area in logical pixels.
 QSize clientSize(const design::WindowLayout &layout);

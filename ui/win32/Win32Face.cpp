@@ -5,6 +5,8 @@
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Win32Window.h"
 
+#include <commctrl.h>
+
 #include <stdexcept>
 
 namespace trivell::win32 {
@@ -29,8 +31,12 @@ std::vector<HWND> enabledWindows()
 
 } // namespace
 
-Win32Face::Win32Face()
+Win32Face::Win32Face(FrontKeeper front) : m_front(front)
 {
+    // The standard controls in the system's visual style, which the manifest asks for (Common
+    // Controls 6): Windows draws them classic where it has styles off, as in high contrast.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
     static const bool registered = [] {
         WNDCLASSW c{};
         c.lpfnWndProc = &Win32Face::ownerProcedure;
@@ -55,7 +61,7 @@ Win32Face::~Win32Face()
 std::unique_ptr<design::FaceWindow> Win32Face::createWindow(const design::WindowLayout &layout,
                                                             design::WindowEvents &events)
 {
-    return std::make_unique<Win32Window>(layout, events, m_owner.get(), dpi::ofSystem());
+    return std::make_unique<Win32Window>(layout, events, m_owner.get(), dpi::ofSystem(), m_front);
 }
 
 void Win32Face::presentMessage(design::FaceWindow *owner, const std::string &text)

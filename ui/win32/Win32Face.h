@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/design/Face.h"
+#include "ui/win32/FrontKeeper.h"
 #include "ui/win32/Handles.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -19,7 +20,8 @@ namespace trivell::win32 {
 // that way.
 class Win32Face : public design::Face {
 public:
-    Win32Face();
+    // `front`: who brings a window to the front; the tests also try the system's way under Wine.
+    explicit Win32Face(FrontKeeper front = frontKeeper());
     ~Win32Face() override;
     Win32Face(const Win32Face &) = delete;
     Win32Face &operator=(const Win32Face &) = delete;
@@ -41,6 +43,7 @@ private:
     static LRESULT CALLBACK ownerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void runIdleTasks();
 
+    FrontKeeper m_front;
     // Hidden; owns the windows that have no taskbar entry, runs idle tasks, and hears the end of
     // the session, which Windows tells every top-level window.
     OwnedWindow m_owner;

@@ -1,6 +1,7 @@
 #include "ui/win32/Win32Window.h"
 
 #include "text/Utf16.h"
+#include "ui/design/KeyRoles.h"
 #include "ui/design/Placement.h"
 #include "ui/design/TextColour.h"
 #include "ui/win32/Dpi.h"
@@ -121,8 +122,8 @@ BOOL unbindAndDestroy(HWND hwnd)
 }
 
 Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvents &events,
-                         HWND owner, int dpi)
-    : m_layout(layout), m_events(events), m_dpi(dpi), m_fonts(dpi)
+                         HWND owner, int dpi, FrontKeeper front)
+    : m_layout(layout), m_events(events), m_front(front), m_dpi(dpi), m_fonts(dpi)
 {
     registerClass(&Win32Window::procedure);
     const FrameStyle frame = frameStyle(m_layout.frame);
@@ -290,28 +291,33 @@ void Win32Window::show()
 {
     ::ShowWindow(hwnd(), m_layout.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     ::UpdateWindow(hwnd());
-    // The first control in the tab order that can take the focus has it, and the window opens
-    // scrolled so that it is in sight.
-    for (const BuiltControl &control : m_controls) {
-        if (::GetWindowLongW(control.hwnd, GWL_STYLE) & WS_TABSTOP) {
-            ::SetFocus(control.hwnd);
-            m_lastFocus = control.hwnd;
-            break;
-        }
+    // The design's first focus has it, and the window opens scrolled so that it is in sight.
+    if (const BuiltControl *first = controlByDesign(design::initialFocus(m_layout))) {
+        ::SetFocus(first->hwnd);
+        m_lastFocus = first->hwnd;
     }
+}
+
+bool Win32Window::isInFront() const
+{
+    return ::GetForegroundWindow() == hwnd() && ::GetActiveWindow() == hwnd();
 }
 
 void Win32Window::bringToFront()
 {
-    if (::IsIconic(hwnd())) {
+    if (::IsIconic(hwnd()))
         ::ShowWindow(hwnd(), SW_RESTORE);
-    } else if (::GetForegroundWindow() != hwnd()) {
-        // A window manager may have put it behind others or minimised it without telling the
-        // system (Wine under X): shown afresh, it comes back to the front with the keyboard.
+    const bool wasInFront = isInFront();
+    activate();
+    // Where the system does not keep the front, or did not bring the window there, it is shown
+    // afresh: a window manager raises and focuses a newly shown window, and so brings back one
+    // it had put behind others or minimised. Hiding it costs a flash, so only then.
+    const bool managerOwesIt = m_front == FrontKeeper::WindowManager && !wasInFront;
+    if (managerOwesIt || !isInFront()) {
         ::ShowWindow(hwnd(), SW_HIDE);
         ::ShowWindow(hwnd(), SW_SHOW);
+        activate();
     }
-    activate();
 }
 
 void Win32Window::activate()
@@ -394,16 +400,49 @@ const BuiltControl *Win32Window::controlByHwnd(HWND hwnd) const
     return nullptr;
 }
 
+const BuiltControl *Win32Window::controlByDesign(const design::ControlLayout *design) const
+{
+    for (const BuiltControl &control : m_controls)
+        if (control.design == design)
+            return &control;
+    return nullptr;
+}
+
 void Win32Window::pressFocused()
 {
-    // Enter presses the focused button, as Space does; on the About window, cmdOK unless
-    // another button has the focus.
+    // Enter presses the focused button, as Space does, else the window's default button.
     const BuiltControl *focused = controlByHwnd(::GetFocus());
-    if (focused && (focused->design->kind == ControlKind::Button ||
-                    focused->design->kind == ControlKind::Logo))
-        ::SendMessageW(focused->hwnd, BM_CLICK, 0, 0);
-    else if (HWND ok = control(ControlRole::Ok))
-        ::SendMessageW(ok, BM_CLICK, 0, 0);
+    const BuiltControl *pressed =
+        controlByDesign(design::enterPresses(m_layout, focused ? focused->design : nullptr));
+    if (pressed)
+        ::SendMessageW(pressed->hwnd, BM_CLICK, 0, 0);
+}
+
+void Win32Window::focusMovedTo(const BuiltControl *focused)
+{
+    // The default frame goes where the design puts it for this focus. Outside a dialog the
+    // system keeps no default button: IsDialogMessage only tidies the frames up after a Tab,
+    // and asks the window which button has it (DM_GETDEFID).
+    const design::ControlLayout *framed =
+        design::defaultFrame(m_layout, focused ? focused->design : nullptr);
+    for (const BuiltControl &control : m_controls) {
+        if (control.design->kind != ControlKind::Button)
+            continue;
+        const bool hasFrame =
+            (::GetWindowLongW(control.hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        if (hasFrame != (control.design == framed))
+            ::SendMessageW(control.hwnd, BM_SETSTYLE,
+                           control.design == framed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
+}
+
+LRESULT Win32Window::defaultId() const
+{
+    // The button with the default frame, as a dialog tells it.
+    const BuiltControl *focused = controlByHwnd(::GetFocus());
+    const BuiltControl *framed =
+        controlByDesign(design::defaultFrame(m_layout, focused ? focused->design : nullptr));
+    return framed ? MAKELRESULT(framed->id, DC_HASDEFID) : 0;
 }
 
 void Win32Window::onCommand(int id)
@@ -413,9 +452,8 @@ void Win32Window::onCommand(int id)
         return;
     }
     if (id == IDCANCEL) {
-        // Esc does what the cancel button does, where the window has one.
-        if (control(ControlRole::Ok))
-            m_events.controlUsed(ControlRole::Ok, 0);
+        if (const design::ControlLayout *cancel = design::cancelButton(m_layout))
+            m_events.controlUsed(cancel->role, cancel->choice);
         return;
     }
     if (id >= firstMenuId && id < firstMenuId + int(m_menuRoles.size())) {
@@ -462,12 +500,21 @@ void Win32Window::drawLogo(const DRAWITEMSTRUCT &item)
 std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND:
-        if (lParam == 0 || HIWORD(wParam) == BN_CLICKED)
+    case WM_COMMAND: {
+        if (lParam == 0 || HIWORD(wParam) == BN_CLICKED) {
             onCommand(LOWORD(wParam));
-        else if (HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == LBN_SETFOCUS)
-            m_scroller.scrollIntoView(reinterpret_cast<HWND>(lParam)); // the focus in sight
+            return 0;
+        }
+        const BuiltControl *control = controlByHwnd(reinterpret_cast<HWND>(lParam));
+        const bool list = control && control->design->kind == ControlKind::List;
+        if (control && HIWORD(wParam) == (list ? LBN_SETFOCUS : BN_SETFOCUS)) {
+            focusMovedTo(control);
+            m_scroller.scrollIntoView(control->hwnd); // the focus in sight
+        }
         return 0;
+    }
+    case DM_GETDEFID:
+        return defaultId();
     case WM_SIZE:
         m_scroller.update();
         break;

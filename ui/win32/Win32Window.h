@@ -2,6 +2,7 @@
 
 #include "ui/design/Face.h"
 #include "ui/design/Layouts.h"
+#include "ui/win32/FrontKeeper.h"
 #include "ui/win32/Handles.h"
 #include "ui/win32/Scroller.h"
 #include "ui/win32/Win32Controls.h"
@@ -24,9 +25,9 @@ using BoundWindow = Owned<HWND, &unbindAndDestroy>;
 // are used for, and mirrors the attempt the shell hands it.
 class Win32Window final : public design::FaceWindow {
 public:
-    // `owner` owns the windows that have no taskbar entry.
+    // `owner` owns the windows that have no taskbar entry; `front` brings windows to the front.
     Win32Window(const design::WindowLayout &layout, design::WindowEvents &events, HWND owner,
-                int dpi);
+                int dpi, FrontKeeper front);
     ~Win32Window() override;
     Win32Window(const Win32Window &) = delete;
     Win32Window &operator=(const Win32Window &) = delete;
@@ -62,8 +63,12 @@ private:
     std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam);
     void onCommand(int id);
     void pressFocused();
+    void focusMovedTo(const BuiltControl *focused);
     const BuiltControl *controlById(int id) const;
     const BuiltControl *controlByHwnd(HWND hwnd) const;
+    const BuiltControl *controlByDesign(const design::ControlLayout *design) const;
+    LRESULT defaultId() const;
+    bool isInFront() const;
     LRESULT colourStatic(HDC dc, HWND control);
     void drawLogo(const DRAWITEMSTRUCT &item);
     void loadPictures();
@@ -79,6 +84,7 @@ private:
 
     const design::WindowLayout &m_layout;
     design::WindowEvents &m_events;
+    FrontKeeper m_front;
     std::vector<design::MenuRole> m_menuRoles; // by menu id, from firstMenuId
     int m_dpi;
     FontSet m_fonts;

@@ -3,6 +3,7 @@
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
 #include "ui/design/Fonts.h"
+#include "ui/design/KeyRoles.h"
 #include "ui/design/Layouts.h"
 #include "ui/design/Mirror.h"
 #include "ui/design/TextColour.h"
@@ -198,6 +199,83 @@ TEST(Layouts, TheControlsExtentEndsAtTheFarthestControls)
         EXPECT_EQ(controlsExtent(layout, c.dpi), c.extent);
         EXPECT_LE(c.extent.width, twipsToPixels(layout.clientWidth, c.dpi));
         EXPECT_LE(c.extent.height, twipsToPixels(layout.clientHeight, c.dpi));
+    }
+}
+
+// The keyboard on each window: which control has the focus at open, what Enter presses and
+// which button shows the default frame with the focus there and elsewhere, and what Esc presses.
+struct KeyCase {
+    WindowKind kind;
+    const char *focusedAtOpen;
+    const char *cancel;    // pressed by Esc; null for nothing
+    const char *elsewhere; // another control with the focus (null: no control has it)
+    const char *enterThere;
+    const char *frameThere;
+};
+
+const KeyCase keyCases[] = {
+    {WindowKind::Start, "Command2", nullptr, "Command3", "Command3", "Command3"},
+    {WindowKind::Start, "Command2", nullptr, "Image5", "Image5", nullptr}, // a picture, no frame
+    {WindowKind::Start, "Command2", nullptr, nullptr, nullptr, nullptr},
+    {WindowKind::Question1, "Command1", nullptr, "Command4", "Command4", "Command4"},
+    {WindowKind::Question1, "Command1", nullptr, "Command6", "Command6", "Command6"},
+    {WindowKind::Question4, "Command1", nullptr, "List1", nullptr, nullptr},
+    {WindowKind::Question7, "Command1", nullptr, "Command5", "Command5", "Command5"},
+    {WindowKind::About, "cmdOK", "cmdOK", "cmdSysInfo", "cmdSysInfo", "cmdSysInfo"},
+    {WindowKind::About, "cmdOK", "cmdOK", nullptr, "cmdOK", "cmdOK"},
+};
+
+const ControlLayout *named(const WindowLayout &layout, const char *name)
+{
+    if (!name)
+        return nullptr;
+    for (const ControlLayout &control : layout.controls)
+        if (control.name == name)
+            return &control;
+    ADD_FAILURE() << layout.name << " has no " << name;
+    return nullptr;
+}
+
+std::string nameOf(const ControlLayout *control)
+{
+    return control ? control->name : "nothing";
+}
+
+TEST(KeyRoles, FocusDefaultFrameAndCancelOnEachWindow)
+{
+    for (const KeyCase &c : keyCases) {
+        const WindowLayout layout = layoutOf(c.kind);
+        SCOPED_TRACE(layout.name + " with the focus on " + (c.elsewhere ? c.elsewhere : "nothing"));
+        const ControlLayout *atOpen = initialFocus(layout);
+        EXPECT_EQ(nameOf(atOpen), c.focusedAtOpen);
+        // From the first moment, the button with the focus shows the default frame.
+        EXPECT_EQ(nameOf(defaultFrame(layout, atOpen)), c.focusedAtOpen);
+        EXPECT_EQ(nameOf(enterPresses(layout, atOpen)), c.focusedAtOpen);
+        EXPECT_EQ(nameOf(cancelButton(layout)), nameOf(named(layout, c.cancel)));
+        const ControlLayout *elsewhere = named(layout, c.elsewhere);
+        EXPECT_EQ(nameOf(enterPresses(layout, elsewhere)), nameOf(named(layout, c.enterThere)));
+        EXPECT_EQ(nameOf(defaultFrame(layout, elsewhere)), nameOf(named(layout, c.frameThere)));
+    }
+}
+
+// On every window Enter presses the focused button, which shows the default frame; labels and
+// lines never take the focus.
+TEST(KeyRoles, EnterPressesTheFocusedButtonOnEveryWindow)
+{
+    for (int k = 0; k <= int(WindowKind::About); ++k) {
+        const WindowLayout layout = layoutOf(WindowKind(k));
+        SCOPED_TRACE(layout.name);
+        for (const ControlLayout &control : layout.controls) {
+            SCOPED_TRACE(control.name);
+            if (control.kind == ControlKind::Button) {
+                EXPECT_TRUE(takesFocus(control.kind));
+                EXPECT_EQ(enterPresses(layout, &control), &control);
+                EXPECT_EQ(defaultFrame(layout, &control), &control);
+            } else if (control.kind == ControlKind::Label || control.kind == ControlKind::Line ||
+                       control.kind == ControlKind::Icon) {
+                EXPECT_FALSE(takesFocus(control.kind));
+            }
+        }
     }
 }
 

@@ -7,11 +7,13 @@
 #include "text/Utf16.h"
 #include "ui/design/AppTexts.h"
 #include "ui/design/Fonts.h"
+#include "ui/design/KeyRoles.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Win32Controls.h"
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
+#include <uxtheme.h>
 
 #include <cmath>
 #include <cstdint>
@@ -201,6 +203,41 @@ void expectDrawnAsChosen(HWND control, const design::FontSpec &font, int dpi)
         << "asked for " << chosen.face << " " << chosen.pixelHeight << " px, drawn in "
         << drawn.face << (drawn.bitmap ? " (bitmap)" : "");
 }
+
+// Counts the times a window is sent WM_SHOWWINDOW to hide it, while the counter lives.
+class HideCounter {
+public:
+    explicit HideCounter(HWND watched)
+        : m_hook(::SetWindowsHookExA(WH_CALLWNDPROC, &HideCounter::sent, nullptr,
+                                     ::GetCurrentThreadId()))
+    {
+        s_watched = watched;
+        s_hides = 0;
+    }
+    ~HideCounter()
+    {
+        ::UnhookWindowsHookEx(m_hook);
+        s_watched = nullptr;
+    }
+    HideCounter(const HideCounter &) = delete;
+    HideCounter &operator=(const HideCounter &) = delete;
+
+    int hides() const { return s_hides; }
+
+private:
+    static LRESULT CALLBACK sent(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto *message = reinterpret_cast<const CWPSTRUCT *>(lParam);
+        if (code == HC_ACTION && message->hwnd == s_watched && message->message == WM_SHOWWINDOW &&
+            !message->wParam)
+            ++s_hides;
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline HWND s_watched = nullptr;
+    static inline int s_hides = 0;
+    HHOOK m_hook;
+};
 
 void solve(Program &program, WindowKind kind)
 {
@@ -683,6 +720,139 @@ TEST(Win32Face, TextsStandOutInAHighContrastScheme)
         expectDrawn("opened in high contrast", true);
     }
     expectDrawn("back to normal", false);
+}
+
+// With the system's visual style on (a new Wine prefix has its "Light" style on, as Windows 10
+// and 11 have theirs), the program's buttons, lists and message boxes are drawn in it: Common
+// Controls 6 opens the style for each of them, where the older controls draw the classic look.
+TEST(Win32Face, ControlsAndMessageBoxesTakeTheVisualStyle)
+{
+    ASSERT_TRUE(::IsThemeActive()) << "this session has no visual style on";
+    Program program;
+    MessageBoxes boxes;
+    for (WindowKind kind : testing::everyWindowKind()) {
+        Win32Window &window = program.open(kind);
+        for (const BuiltControl &control : window.controls()) {
+            const auto controlKind = control.design->kind;
+            if (controlKind == design::ControlKind::Button ||
+                controlKind == design::ControlKind::List) {
+                EXPECT_NE(::GetWindowTheme(control.hwnd), nullptr)
+                    << window.layout().name << "/" << control.design->name << " is drawn classic";
+            }
+        }
+        program.shell.closeWindow(kind);
+        program.pump();
+    }
+
+    bool themedBox = false;
+    boxes.whileShown = [&](const MessageBoxes::Shown &shown) {
+        themedBox = ::GetWindowTheme(::GetDlgItem(shown.box, IDOK)) != nullptr;
+    };
+    program.open(WindowKind::Start);
+    program.click(WindowKind::Start, "Command3");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(themedBox) << "the message box's OK button is drawn classic";
+}
+
+// The buttons that show the default frame (BS_DEFPUSHBUTTON).
+std::vector<std::string> framedButtons(const Win32Window &window)
+{
+    std::vector<std::string> framed;
+    for (const BuiltControl &control : window.controls())
+        if (control.design->kind == design::ControlKind::Button &&
+            (::GetWindowLongA(control.hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            framed.push_back(control.design->name);
+    return framed;
+}
+
+const BuiltControl *focusedControl(const Win32Window &window)
+{
+    for (const BuiltControl &control : window.controls())
+        if (control.hwnd == ::GetFocus())
+            return &control;
+    return nullptr;
+}
+
+// The button with the focus shows the default frame from the moment the window opens, where
+// Enter presses it, and the frame moves with the focus: by Tab all round the window, and by a
+// click. With the focus on the list or the logo no button shows it; on the About window
+// "I've got it" keeps it unless "Useless" has the focus.
+TEST(Win32Face, TheDefaultFrameFollowsTheFocusFromTheFirstMoment)
+{
+    Program program;
+    for (WindowKind kind : testing::everyWindowKind()) {
+        Win32Window &window = program.open(kind);
+        const design::WindowLayout &layout = window.layout();
+        SCOPED_TRACE(layout.name);
+        const BuiltControl *atOpen = focusedControl(window);
+        ASSERT_NE(atOpen, nullptr);
+        EXPECT_EQ(atOpen->design, design::initialFocus(layout));
+        EXPECT_EQ(framedButtons(window), std::vector<std::string>{atOpen->design->name});
+
+        const auto expectFrameWithTheFocus = [&] {
+            const BuiltControl *focused = focusedControl(window);
+            ASSERT_NE(focused, nullptr);
+            const design::ControlLayout *framed = design::defaultFrame(layout, focused->design);
+            EXPECT_EQ(framedButtons(window),
+                      framed ? std::vector<std::string>{framed->name} : std::vector<std::string>{})
+                << "with the focus on " << focused->design->name;
+        };
+        program.key(VK_TAB);
+        EXPECT_NE(focusedControl(window), atOpen);
+        expectFrameWithTheFocus();
+        for (const BuiltControl &control : window.controls()) {
+            if (control.hwnd != atOpen->hwnd && design::takesFocus(control.design->kind)) {
+                program.key(VK_TAB);
+                expectFrameWithTheFocus();
+            }
+        }
+        EXPECT_EQ(focusedControl(window), atOpen) << "Tab came round";
+        program.shell.closeWindow(kind);
+        program.pump();
+    }
+
+    // A click gives the button the focus, and the frame.
+    Win32Window &q3 = program.open(WindowKind::Question3);
+    program.click(WindowKind::Question3, "Command2");
+    EXPECT_EQ(framedButtons(q3), std::vector<std::string>{"Command2"});
+}
+
+// Del on question 1 brings the open About window back to the front by activating it, whether it
+// was behind question 1 or minimised: as on Windows, it is not hidden on the way, which would
+// make it flash (only a window manager that the system does not hear from needs that, and not
+// for a window already in front).
+TEST(Win32Face, AboutComesToTheFrontWithoutFlashing)
+{
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "minimised" : "behind question 1");
+        Program program(FrontKeeper::System);
+        Win32Window &q1 = program.open(WindowKind::Question1);
+        Win32Window &about = program.open(WindowKind::About);
+        if (minimised)
+            ::ShowWindow(about.hwnd(), SW_MINIMIZE);
+        q1.activate();
+        program.settle();
+        ASSERT_TRUE(q1.isActive());
+        const HideCounter counter(about.hwnd());
+        program.key(VK_DELETE);
+        EXPECT_EQ(program.window(WindowKind::About), &about) << "the same window";
+        EXPECT_FALSE(::IsIconic(about.hwnd()));
+        EXPECT_TRUE(about.isActive());
+        EXPECT_EQ(::GetForegroundWindow(), about.hwnd());
+        EXPECT_EQ(counter.hides(), 0);
+    }
+    // Already in front, it is shown again without flashing whoever keeps the front.
+    for (const FrontKeeper front : {FrontKeeper::System, FrontKeeper::WindowManager}) {
+        Program program(front);
+        program.open(WindowKind::Question1);
+        Win32Window &about = program.open(WindowKind::About);
+        ASSERT_TRUE(about.isActive());
+        const HideCounter counter(about.hwnd());
+        program.shell.showWindow(WindowKind::About); // what Info/About does
+        program.pump();
+        EXPECT_TRUE(about.isActive());
+        EXPECT_EQ(counter.hides(), 0);
+    }
 }
 
 } // namespace

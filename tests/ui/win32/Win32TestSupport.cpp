@@ -208,8 +208,8 @@ std::vector<WindowKind> everyWindowKind()
     return kinds;
 }
 
-Program::Program()
-    : platform(new sysinfo::testing::FakePlatform),
+Program::Program(FrontKeeper front)
+    : platform(new sysinfo::testing::FakePlatform), face(front),
       shell(face, std::unique_ptr<sysinfo::PlatformServices>(platform))
 {
     typing = this;

@@ -39,7 +39,8 @@ private:
 
 // A running program on the Win32 face, with a fake platform for the launcher.
 struct Program {
-    Program();
+    // `front`: who brings windows to the front; the system's own way, as on Windows, on request.
+    explicit Program(FrontKeeper front = frontKeeper());
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
