@@ -32,11 +32,11 @@ WindowLayout createdLayout(WindowKind kind)
 
 } // namespace
 
-// One window of the program as the shell keeps it: its design, its attempt when it is a
-// question, and the face's window, which reports its events here.
-class AppShell::OpenWindow final : public WindowEvents {
+// One window of the program as the shell keeps it, open or closed until it is deleted: its design,
+// its attempt when it is a question, and the face's window, which reports its events here.
+class AppShell::ShellWindow final : public WindowEvents {
 public:
-    OpenWindow(AppShell &shell, WindowKind kind) : shell(shell), layout(createdLayout(kind))
+    ShellWindow(AppShell &shell, WindowKind kind) : shell(shell), layout(createdLayout(kind))
     {
         if (auto number = questionNumber(kind))
             attempt.emplace(question(*number));
@@ -86,7 +86,7 @@ void AppShell::run()
 
 FaceWindow *AppShell::window(WindowKind kind) const
 {
-    const OpenWindow *open = m_table.find(kind);
+    const ShellWindow *open = m_table.find(kind);
     return open ? open->window.get() : nullptr;
 }
 
@@ -94,17 +94,17 @@ const OrderingQuestion *AppShell::attempt(int questionNumber) const
 {
     if (questionNumber < 1 || questionNumber > questionCount)
         return nullptr;
-    const OpenWindow *open = m_table.find(questionWindow(questionNumber));
+    const ShellWindow *open = m_table.find(questionWindow(questionNumber));
     return open && open->attempt ? &*open->attempt : nullptr;
 }
 
 void AppShell::showWindow(WindowKind kind)
 {
-    if (OpenWindow *open = m_table.find(kind)) {
+    if (ShellWindow *open = m_table.find(kind)) {
         open->window->bringToFront();
         return;
     }
-    auto open = std::make_unique<OpenWindow>(*this, kind);
+    auto open = std::make_unique<ShellWindow>(*this, kind);
     open->window = m_face.createWindow(open->layout, *open);
     m_windows.push_back(std::move(open));
     m_table.open(kind, m_windows.back().get());
@@ -113,7 +113,7 @@ void AppShell::showWindow(WindowKind kind)
 
 void AppShell::closeWindow(WindowKind kind)
 {
-    if (OpenWindow *closed = m_table.close(kind))
+    if (ShellWindow *closed = m_table.close(kind))
         closed->window->hide();
     endIfNoWindowIsLeft();
     activateAfterClose();
@@ -122,7 +122,7 @@ void AppShell::closeWindow(WindowKind kind)
 
 void AppShell::endProgram()
 {
-    for (OpenWindow *closed : m_table.closeAll())
+    for (ShellWindow *closed : m_table.closeAll())
         closed->window->hide();
     endIfNoWindowIsLeft();
     disposeWhenIdle();
@@ -135,7 +135,7 @@ void AppShell::sessionEnding()
 
 void AppShell::showMessage(const std::string &text)
 {
-    OpenWindow *owner = m_table.commandSource();
+    ShellWindow *owner = m_table.commandSource();
     if (!owner)
         owner = activeWindow();
     m_table.showingMessage(
@@ -151,7 +151,7 @@ void AppShell::disposeClosed()
     // Never while a handler is running: its window must outlive it.
     if (m_table.messageShown() || m_table.commandSource())
         return;
-    std::erase_if(m_windows, [this](const std::unique_ptr<OpenWindow> &open) {
+    std::erase_if(m_windows, [this](const std::unique_ptr<ShellWindow> &open) {
         return !m_table.isOpen(open.get());
     });
 }
@@ -160,7 +160,7 @@ void AppShell::disposeWhenIdle()
 {
     const bool closedWindowLeft = std::any_of(
         m_windows.begin(), m_windows.end(),
-        [this](const std::unique_ptr<OpenWindow> &open) { return !m_table.isOpen(open.get()); });
+        [this](const std::unique_ptr<ShellWindow> &open) { return !m_table.isOpen(open.get()); });
     if (!closedWindowLeft || m_disposalAsked)
         return;
     m_disposalAsked = true;
@@ -172,13 +172,13 @@ void AppShell::disposeWhenIdle()
     });
 }
 
-template <class Command> void AppShell::runCommand(OpenWindow &source, Command command)
+template <class Command> void AppShell::runCommand(ShellWindow &source, Command command)
 {
     m_table.run(&source, command);
     disposeWhenIdle();
 }
 
-void AppShell::controlUsed(OpenWindow &source, ControlRole role, std::size_t choice)
+void AppShell::controlUsed(ShellWindow &source, ControlRole role, std::size_t choice)
 {
     runCommand(source, [&] {
         const std::optional<int> question = questionNumber(source.kind());
@@ -226,7 +226,7 @@ void AppShell::controlUsed(OpenWindow &source, ControlRole role, std::size_t cho
     });
 }
 
-void AppShell::answerCommand(OpenWindow &question, ControlRole role, std::size_t choice)
+void AppShell::answerCommand(ShellWindow &question, ControlRole role, std::size_t choice)
 {
     if (!question.attempt)
         return;
@@ -240,7 +240,7 @@ void AppShell::answerCommand(OpenWindow &question, ControlRole role, std::size_t
     question.mirrorAttempt();
 }
 
-void AppShell::menuUsed(OpenWindow &source, MenuRole role)
+void AppShell::menuUsed(ShellWindow &source, MenuRole role)
 {
     runCommand(source, [&] {
         if (auto question = questionNumber(source.kind()))
@@ -250,7 +250,7 @@ void AppShell::menuUsed(OpenWindow &source, MenuRole role)
     });
 }
 
-void AppShell::closeRequested(OpenWindow &source)
+void AppShell::closeRequested(ShellWindow &source)
 {
     // Through the frame, every window simply closes, the About window too.
     runCommand(source, [&] { closeWindow(source.kind()); });
@@ -263,9 +263,9 @@ void AppShell::startSysInfo()
     }).StartSysInfo();
 }
 
-AppShell::OpenWindow *AppShell::activeWindow() const
+AppShell::ShellWindow *AppShell::activeWindow() const
 {
-    for (OpenWindow *open : m_table.windows())
+    for (ShellWindow *open : m_table.windows())
         if (open->window->isActive())
             return open;
     return nullptr;
@@ -277,13 +277,13 @@ void AppShell::activateAfterClose()
     // that is left takes it, even without a window manager to hand it on.
     if (activeWindow())
         return;
-    if (OpenWindow *next = m_table.nextActive())
+    if (ShellWindow *next = m_table.nextActive())
         next->window->activate();
 }
 
 void AppShell::endIfNoWindowIsLeft()
 {
-    if (m_table.endsNow())
+    if (m_table.endIfNoneIsOpen())
         m_face.endLoop();
 }
 
