@@ -195,6 +195,17 @@ press() {
     id=$(window "$1")
     [[ -n $id ]] && xdotool windowactivate --sync "$id" key --delay 50 "$2" 2>/dev/null
 }
+# Waits for a program started in the background to end, and sets status to its exit code; one
+# that is still up after a minute is ended.
+wait_exit() {
+    for _ in $(seq 600); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$1" 2>/dev/null || true
+    status=0
+    wait "$1" || status=$?
+}
 start_program() {
     $wine64 "$1" </dev/null >/dev/null 2>&1 &
     program_pid=$!
@@ -370,8 +381,7 @@ for _ in $(seq 60); do
     press "^$title $newer Setup" alt+f || true
     sleep 0.5
 done
-status=0
-wait "$installer_pid" || status=$?
+wait_exit "$installer_pid"
 check test "$status" = 0
 check cmp "$installed" "$newer_program"
 check cmp "$installed_licence" "$newer_licence"
@@ -400,8 +410,7 @@ $wine64 "$base.exe" </dev/null >/dev/null 2>&1 &
 installer_pid=$!
 check wait_window "^$title $version Setup"
 check press "^$title $version Setup" Return
-status=0
-wait "$installer_pid" || status=$?
+wait_exit "$installer_pid"
 check test "$status" = 3
 check newer_in_place
 
