@@ -53,8 +53,8 @@ foreach(scope IN ITEMS perMachine perUser)
             -D "Homepage=${CPACK_TRIVELL_HOMEPAGE}" -D "AppId=${CPACK_TRIVELL_APP_ID}"
             -D Staged=${staged_name} ${work}/trivell.wxs
     COMMAND_ERROR_IS_FATAL ANY)
-  # wixl gives no file a version, so that Windows Installer would treat trivell.exe as a data file,
-  # compared by its hash: it gets the version its resources hold, and no hash.
+  # wixl 0.101 writes no file versions, and Windows Installer would treat trivell.exe as a data
+  # file, compared by its hash: it gets the version that its resources hold, and no hash.
   execute_process(
     COMMAND ${at_epoch} ${CPACK_TRIVELL_MSIBUILD} ${msi}
             -q "UPDATE `File` SET `Version` = '${CPACK_TRIVELL_PROGRAM_VERSION}' WHERE `File` = 'trivell.exe'"
