@@ -197,7 +197,7 @@ private slots:
         QWidget *about = openAbout(*f.shell);
         QTest::keyClick(about, Qt::Key_U, Qt::AltModifier);
         QTRY_COMPARE(f.fake->started,
-                     (std::vector<sysinfo::Program>{{"C:\\tools\\msinfo32.exe", {}}}));
+                     (std::vector<sysinfo::ProgramInvocation>{{"C:\\tools\\msinfo32.exe", {}}}));
         QVERIFY(f.boxes.shown.empty());
         QCOMPARE(f.shell->window(WindowKind::About), about);
     }

@@ -32,11 +32,11 @@ WindowLayout createdLayout(WindowKind kind)
 
 } // namespace
 
-// One window of the program as the shell keeps it: its design, its attempt when it is a
-// question, and the face's window, which reports its events here.
-class AppShell::OpenWindow final : public WindowEvents {
+// One window of the program as the shell keeps it, open or closed until it is deleted: its design,
+// its attempt when it is a question, and the face's window, which reports its events here.
+class AppShell::ShellWindow final : public WindowEvents {
 public:
-    OpenWindow(AppShell &shell, WindowKind kind) : shell(shell), layout(createdLayout(kind))
+    ShellWindow(AppShell &shell, WindowKind kind) : shell(shell), layout(createdLayout(kind))
     {
         if (auto number = questionNumber(kind))
             attempt.emplace(question(*number));
@@ -101,14 +101,14 @@ void AppShell::cannotGoOn() noexcept
         return;
     m_failed = true;
     try {
-        OpenWindow *owner = messageOwner();
+        ShellWindow *owner = messageOwner();
         m_table.showingMessage([&] {
             m_face.presentMessage(owner ? owner->window.get() : nullptr, cannotGoOnText());
         });
     } catch (...) {
         // Nothing can tell the user; the program ends all the same.
     }
-    for (OpenWindow *closed : m_table.closeAll()) {
+    for (ShellWindow *closed : m_table.closeAll()) {
         try {
             closed->window->hide();
         } catch (...) {
@@ -125,7 +125,7 @@ void AppShell::cannotGoOn() noexcept
 
 FaceWindow *AppShell::window(WindowKind kind) const
 {
-    const OpenWindow *open = m_table.find(kind);
+    const ShellWindow *open = m_table.find(kind);
     return open ? open->window.get() : nullptr;
 }
 
@@ -133,7 +133,7 @@ const OrderingQuestion *AppShell::attempt(int questionNumber) const
 {
     if (questionNumber < 1 || questionNumber > questionCount)
         return nullptr;
-    const OpenWindow *open = m_table.find(questionWindow(questionNumber));
+    const ShellWindow *open = m_table.find(questionWindow(questionNumber));
     return open && open->attempt ? &*open->attempt : nullptr;
 }
 
@@ -142,11 +142,11 @@ void AppShell::showWindow(WindowKind kind)
     // Once something has failed nothing opens, not even for a command that was still running.
     if (m_failed)
         return;
-    if (OpenWindow *open = m_table.find(kind)) {
+    if (ShellWindow *open = m_table.find(kind)) {
         open->window->bringToFront();
         return;
     }
-    auto open = std::make_unique<OpenWindow>(*this, kind);
+    auto open = std::make_unique<ShellWindow>(*this, kind);
     open->window = m_face.createWindow(open->layout, *open);
     if (m_failed)
         return; // it failed while it was being made
@@ -157,7 +157,7 @@ void AppShell::showWindow(WindowKind kind)
 
 void AppShell::closeWindow(WindowKind kind)
 {
-    if (OpenWindow *closed = m_table.close(kind))
+    if (ShellWindow *closed = m_table.close(kind))
         closed->window->hide();
     endIfNoWindowIsLeft();
     activateAfterClose();
@@ -166,7 +166,7 @@ void AppShell::closeWindow(WindowKind kind)
 
 void AppShell::endProgram()
 {
-    for (OpenWindow *closed : m_table.closeAll())
+    for (ShellWindow *closed : m_table.closeAll())
         closed->window->hide();
     endIfNoWindowIsLeft();
     disposeWhenIdle();
@@ -179,7 +179,7 @@ void AppShell::sessionEnding()
 
 void AppShell::showMessage(const std::string &text)
 {
-    OpenWindow *owner = messageOwner();
+    ShellWindow *owner = messageOwner();
     m_table.showingMessage(
         [&] { m_face.presentMessage(owner ? owner->window.get() : nullptr, text); });
     // Without a window manager nothing hands the keyboard back; the owner takes it itself.
@@ -193,7 +193,7 @@ void AppShell::disposeClosed()
     // Never while a handler is running: its window must outlive it.
     if (m_table.messageShown() || m_table.commandSource())
         return;
-    std::erase_if(m_windows, [this](const std::unique_ptr<OpenWindow> &open) {
+    std::erase_if(m_windows, [this](const std::unique_ptr<ShellWindow> &open) {
         return !m_table.isOpen(open.get());
     });
 }
@@ -202,7 +202,7 @@ void AppShell::disposeWhenIdle()
 {
     const bool closedWindowLeft = std::any_of(
         m_windows.begin(), m_windows.end(),
-        [this](const std::unique_ptr<OpenWindow> &open) { return !m_table.isOpen(open.get()); });
+        [this](const std::unique_ptr<ShellWindow> &open) { return !m_table.isOpen(open.get()); });
     if (!closedWindowLeft || m_disposalAsked)
         return;
     m_disposalAsked = true;
@@ -214,13 +214,13 @@ void AppShell::disposeWhenIdle()
     });
 }
 
-template <class Command> void AppShell::runCommand(OpenWindow &source, Command command)
+template <class Command> void AppShell::runCommand(ShellWindow &source, Command command)
 {
     m_table.run(&source, [&] { orCannotGoOn(command); });
     disposeWhenIdle();
 }
 
-void AppShell::controlUsed(OpenWindow &source, ControlRole role, std::size_t choice)
+void AppShell::controlUsed(ShellWindow &source, ControlRole role, std::size_t choice)
 {
     runCommand(source, [&] {
         const std::optional<int> question = questionNumber(source.kind());
@@ -268,7 +268,7 @@ void AppShell::controlUsed(OpenWindow &source, ControlRole role, std::size_t cho
     });
 }
 
-void AppShell::answerCommand(OpenWindow &question, ControlRole role, std::size_t choice)
+void AppShell::answerCommand(ShellWindow &question, ControlRole role, std::size_t choice)
 {
     if (!question.attempt)
         return;
@@ -282,7 +282,7 @@ void AppShell::answerCommand(OpenWindow &question, ControlRole role, std::size_t
     question.mirrorAttempt();
 }
 
-void AppShell::menuUsed(OpenWindow &source, MenuRole role)
+void AppShell::menuUsed(ShellWindow &source, MenuRole role)
 {
     runCommand(source, [&] {
         if (auto question = questionNumber(source.kind()))
@@ -292,7 +292,7 @@ void AppShell::menuUsed(OpenWindow &source, MenuRole role)
     });
 }
 
-void AppShell::closeRequested(OpenWindow &source)
+void AppShell::closeRequested(ShellWindow &source)
 {
     // Through the frame, every window simply closes, the About window too.
     runCommand(source, [&] { closeWindow(source.kind()); });
@@ -305,17 +305,17 @@ void AppShell::startSysInfo()
     }).StartSysInfo();
 }
 
-AppShell::OpenWindow *AppShell::activeWindow() const
+AppShell::ShellWindow *AppShell::activeWindow() const
 {
-    for (OpenWindow *open : m_table.windows())
+    for (ShellWindow *open : m_table.windows())
         if (open->window->isActive())
             return open;
     return nullptr;
 }
 
-AppShell::OpenWindow *AppShell::messageOwner() const
+AppShell::ShellWindow *AppShell::messageOwner() const
 {
-    OpenWindow *owner = m_table.commandSource();
+    ShellWindow *owner = m_table.commandSource();
     return owner ? owner : activeWindow();
 }
 
@@ -325,13 +325,13 @@ void AppShell::activateAfterClose()
     // that is left takes it, even without a window manager to hand it on.
     if (activeWindow())
         return;
-    if (OpenWindow *next = m_table.nextActive())
+    if (ShellWindow *next = m_table.nextActive())
         next->window->activate();
 }
 
 void AppShell::endIfNoWindowIsLeft()
 {
-    if (m_table.endsNow())
+    if (m_table.endIfNoneIsOpen())
         m_face.endLoop();
 }
 

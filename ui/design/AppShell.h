@@ -61,33 +61,32 @@ public:
     bool hasEnded() const { return m_table.hasEnded(); }
     bool messageShown() const { return m_table.messageShown(); }
 
-    // Deletes the windows that have closed, unless a command or a message box is still running;
-    // then it is tried again once they are over.
-    void disposeClosed();
-
 private:
-    class OpenWindow;
+    // Deletes the windows that have closed, unless a command or a message box is still running;
+    // then it is tried again once they are over. Only the idle task asks.
+    void disposeClosed();
+    class ShellWindow;
 
-    void controlUsed(OpenWindow &source, ControlRole role, std::size_t choice);
-    void menuUsed(OpenWindow &source, MenuRole role);
-    void closeRequested(OpenWindow &source);
-    template <class Command> void runCommand(OpenWindow &source, Command command);
+    void controlUsed(ShellWindow &source, ControlRole role, std::size_t choice);
+    void menuUsed(ShellWindow &source, MenuRole role);
+    void closeRequested(ShellWindow &source);
+    template <class Command> void runCommand(ShellWindow &source, Command command);
     // Runs `work`; when it fails, the program cannot go on.
     template <class Work> void orCannotGoOn(Work work) noexcept;
 
-    void answerCommand(OpenWindow &question, ControlRole role, std::size_t choice);
+    void answerCommand(ShellWindow &question, ControlRole role, std::size_t choice);
     void startSysInfo();
     void activateAfterClose();
-    OpenWindow *activeWindow() const;
-    OpenWindow *messageOwner() const;
+    ShellWindow *activeWindow() const;
+    ShellWindow *messageOwner() const;
     void endIfNoWindowIsLeft();
     void disposeWhenIdle();
 
     Face &m_face;
     std::unique_ptr<sysinfo::PlatformServices> m_platform;
     std::unique_ptr<QuizFlow> m_flow;
-    WindowTable<OpenWindow> m_table;
-    std::vector<std::unique_ptr<OpenWindow>> m_windows; // open, or closed until disposed of
+    WindowTable<ShellWindow> m_table;
+    std::vector<std::unique_ptr<ShellWindow>> m_windows; // open, or closed until disposed of
     bool m_disposalAsked = false;
     bool m_failed = false;
     // Tasks left with the face after the shell is gone find this expired.

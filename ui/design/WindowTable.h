@@ -57,8 +57,9 @@ public:
         return find(WindowKind::About);
     }
 
-    // True the first time it is asked with no window left: the program ends then.
-    bool endsNow()
+    // Marks the program ended when no window is left; true only the first time it does, when the
+    // program is to end.
+    bool endIfNoneIsOpen()
     {
         if (m_ended || std::any_of(m_open.begin(), m_open.end(), [](Window *w) { return w; }))
             return false;

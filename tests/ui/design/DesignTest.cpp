@@ -289,17 +289,17 @@ TEST(WindowTable, OneWindowPerKindAndTheEndOnceNoneIsLeft)
     FakeWindow start{1}, q1{2}, about{3};
     table.open(WindowKind::Start, &start);
     EXPECT_EQ(table.find(WindowKind::Start), &start);
-    EXPECT_FALSE(table.endsNow());
+    EXPECT_FALSE(table.endIfNoneIsOpen());
     table.open(WindowKind::Question1, &q1); // the target first, then the source goes
     EXPECT_EQ(table.close(WindowKind::Start), &start);
     EXPECT_FALSE(table.isOpen(&start));
-    EXPECT_FALSE(table.endsNow());
+    EXPECT_FALSE(table.endIfNoneIsOpen());
     table.open(WindowKind::About, &about);
     EXPECT_EQ(table.windows(), (std::vector<FakeWindow *>{&q1, &about}));
     EXPECT_EQ(table.nextActive(), &q1) << "the question before the About window";
     EXPECT_EQ(table.closeAll(), (std::vector<FakeWindow *>{&q1, &about}));
-    EXPECT_TRUE(table.endsNow());
-    EXPECT_FALSE(table.endsNow()) << "the program ends once";
+    EXPECT_TRUE(table.endIfNoneIsOpen());
+    EXPECT_FALSE(table.endIfNoneIsOpen()) << "the program ends once";
     EXPECT_TRUE(table.hasEnded());
 }
 

@@ -19,7 +19,7 @@ namespace trivell::win32 {
 namespace {
 
 using testing::MessageBoxes;
-using testing::Program;
+using testing::Win32Program;
 
 RECT workArea()
 {
@@ -83,7 +83,7 @@ POINT farthestEdges(const Win32Window &window)
 
 // Scrolls with the window's own scroll bars, from the top left by pages and then lines, until
 // the control is in sight.
-bool scrollTo(Program &program, const Win32Window &window, HWND control)
+bool scrollTo(Win32Program &program, const Win32Window &window, HWND control)
 {
     ::SendMessageA(window.hwnd(), WM_VSCROLL, SB_TOP, 0);
     ::SendMessageA(window.hwnd(), WM_HSCROLL, SB_TOP, 0);
@@ -111,7 +111,7 @@ TEST(Screens, EveryControlCanBeReachedByTheScrollBars)
 {
     SCOPED_TRACE(screenName());
     for (WindowKind kind : testing::everyWindowKind()) {
-        Program program;
+        Win32Program program;
         const Win32Window &window = program.open(kind);
         SCOPED_TRACE(window.layout().name);
         const RECT visible = seen(window.hwnd());
@@ -147,7 +147,7 @@ TEST(Screens, TabBringsEveryControlIntoSight)
 {
     SCOPED_TRACE(screenName());
     for (WindowKind kind : testing::everyWindowKind()) {
-        Program program;
+        Win32Program program;
         const Win32Window &window = program.open(kind);
         SCOPED_TRACE(window.layout().name);
         std::size_t stops = 0;
@@ -167,7 +167,7 @@ TEST(Screens, EveryWindowOpensWithItsFocusInSight)
 {
     SCOPED_TRACE(screenName());
     for (WindowKind kind : testing::everyWindowKind()) {
-        Program program;
+        Win32Program program;
         const Win32Window &window = program.open(kind);
         HWND focus = ::GetFocus();
         ASSERT_TRUE(focus && ::IsChild(window.hwnd(), focus)) << window.layout().name;
@@ -182,7 +182,7 @@ TEST(Screens, ScrollBarsShowOnlyWhereAControlIsOutOfView)
 {
     SCOPED_TRACE(screenName());
     for (WindowKind kind : testing::everyWindowKind()) {
-        Program program;
+        Win32Program program;
         const Win32Window &window = program.open(kind);
         SCOPED_TRACE(window.layout().name);
         const RECT client = clientRect(window.hwnd());
@@ -205,7 +205,7 @@ TEST(Screens, ScrollBarsShowOnlyWhereAControlIsOutOfView)
 TEST(Screens, TheWheelScrolls)
 {
     SCOPED_TRACE(screenName());
-    Program program;
+    Win32Program program;
     const Win32Window &window = program.open(WindowKind::Question1);
     if (!hasStyle(window.hwnd(), WS_VSCROLL))
         GTEST_SKIP() << "the window fits this screen";
@@ -265,7 +265,7 @@ TEST(Screens, TheWheelScrollsTheWindowFromAnywhereInIt)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Program program;
+        Win32Program program;
         const Win32Window &window = program.open(WindowKind::Question1);
         if (!hasStyle(window.hwnd(), WS_VSCROLL))
             GTEST_SKIP() << "the window fits this screen";
@@ -292,7 +292,7 @@ TEST(Screens, TheWheelScrollsTheWindowFromAnywhereInIt)
 TEST(Screens, TheWheelOverAFullListScrollsItsRows)
 {
     SCOPED_TRACE(screenName());
-    Program program;
+    Win32Program program;
     MessageBoxes boxes;
     const Win32Window &window = program.open(WindowKind::Question1);
     const QuestionDefinition &q1 = question(1);
@@ -322,7 +322,7 @@ TEST(Screens, AChangeOfDpiKeepsThePlace)
 {
     SCOPED_TRACE(screenName());
     for (WindowKind kind : testing::everyWindowKind()) {
-        Program program;
+        Win32Program program;
         Win32Window &window = program.open(kind);
         SCOPED_TRACE(window.layout().name);
         const int firstDpi = window.dpi();
@@ -391,7 +391,7 @@ TEST(Screens, AFramedWindowRestoresInsideTheWorkArea)
 {
     SCOPED_TRACE(screenName());
     for (WindowKind kind : {WindowKind::Start, WindowKind::Question1}) {
-        Program program;
+        Win32Program program;
         const Win32Window &window = program.open(kind);
         SCOPED_TRACE(window.layout().name);
         WINDOWPLACEMENT placement{};

@@ -36,7 +36,7 @@ private:
     void typeAccessKey(WindowKind kind, design::ControlRole role);
 
     MessageBoxes m_boxes;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<Win32Program> m_program;
     std::size_t m_boxesAtStart = 0;
     std::function<void()> m_whileBoxIsUp;
 };

@@ -27,8 +27,8 @@ namespace {
 
 using testing::dispatchWhileUp;
 using testing::MessageBoxes;
-using testing::Program;
 using testing::textOf;
+using testing::Win32Program;
 
 // What a screen reader hears as the control's name, where the system's accessibility gives one
 // (Wine 8's gives none for a list: it names a control by its own window text alone).
@@ -85,7 +85,7 @@ std::set<COLORREF> drawnColours(HWND control)
 // the process's own).
 class SystemColours {
 public:
-    SystemColours(Program &program, const std::vector<std::pair<int, COLORREF>> &colours)
+    SystemColours(Win32Program &program, const std::vector<std::pair<int, COLORREF>> &colours)
         : m_program(program)
     {
         std::vector<COLORREF> changed;
@@ -106,7 +106,7 @@ public:
     SystemColours &operator=(const SystemColours &) = delete;
 
 private:
-    Program &m_program;
+    Win32Program &m_program;
     std::vector<int> m_indexes;
     std::vector<COLORREF> m_original;
 };
@@ -239,7 +239,7 @@ private:
     HHOOK m_hook;
 };
 
-void solve(Program &program, WindowKind kind)
+void solve(Win32Program &program, WindowKind kind)
 {
     const QuestionDefinition &q = question(*questionNumber(kind));
     for (std::size_t choice : solvingPicks(q))
@@ -248,7 +248,7 @@ void solve(Program &program, WindowKind kind)
 
 TEST(Win32Face, StartPageLeadsIntoTheQuizByTheLogoOnly)
 {
-    Program program;
+    Win32Program program;
     program.shell.run();
     program.pump();
     EXPECT_EQ(::GetFocus(), program.control(WindowKind::Start, "Command2"));
@@ -265,7 +265,7 @@ TEST(Win32Face, StartPageLeadsIntoTheQuizByTheLogoOnly)
 TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
 {
     const BitmapSansSerif bitmapSansSerif;
-    Program program;
+    Win32Program program;
     const int dpi = dpi::ofSystem();
     for (WindowKind kind : testing::everyWindowKind()) {
         Win32Window &window = program.open(kind);
@@ -329,7 +329,7 @@ TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
 // At any density, every label's and button's text fits inside its box.
 TEST(Win32Face, TextsFitTheirBoxes)
 {
-    Program program;
+    Win32Program program;
     SCOPED_TRACE("dpi " + std::to_string(dpi::ofSystem()));
     for (WindowKind kind : testing::everyWindowKind()) {
         Win32Window &window = program.open(kind);
@@ -385,7 +385,7 @@ TEST(Win32Face, TextBeyondAsciiIsShownAsWritten)
     layout.menus[0].text = text.c_str();
     layout.menus[0].items[0].text = text.c_str();
 
-    Program program;
+    Win32Program program;
     MessageBoxes boxes;
     NoEvents events;
     const std::unique_ptr<design::FaceWindow> shown = program.face.createWindow(layout, events);
@@ -419,7 +419,7 @@ TEST(Win32Face, TextBeyondAsciiIsShownAsWritten)
 
 TEST(Win32Face, TypicalPassOnQuestionFour)
 {
-    Program program;
+    Win32Program program;
     MessageBoxes boxes;
     Win32Window &q4 = program.open(WindowKind::Question4);
     const char *order[] = {"Command6", "Command10", "Command9", "Command8"};
@@ -449,7 +449,7 @@ TEST(Win32Face, TypicalPassOnQuestionFour)
 // command or close a window while the box is up.
 TEST(Win32Face, NothingRunsWhileAMessageBoxIsUp)
 {
-    Program program;
+    Win32Program program;
     MessageBoxes boxes;
     program.open(WindowKind::About);
     Win32Window &q1 = program.open(WindowKind::Question1);
@@ -476,7 +476,7 @@ TEST(Win32Face, NothingRunsWhileAMessageBoxIsUp)
 
 TEST(Win32Face, AMessageBelongsToTheWindowThatRaisedIt)
 {
-    Program program;
+    Win32Program program;
     MessageBoxes boxes;
     Win32Window &about = program.open(WindowKind::About);
     program.open(WindowKind::Question1);
@@ -490,7 +490,7 @@ TEST(Win32Face, AMessageBelongsToTheWindowThatRaisedIt)
 TEST(Win32Face, FileExitEndsTheProgramAndClosingTheLastWindowDoesToo)
 {
     {
-        Program program;
+        Win32Program program;
         Win32Window &q1 = program.open(WindowKind::Question1);
         program.open(WindowKind::About);
         ::SendMessageA(q1.hwnd(), WM_COMMAND, Win32Window::firstMenuId, 0);
@@ -499,7 +499,7 @@ TEST(Win32Face, FileExitEndsTheProgramAndClosingTheLastWindowDoesToo)
         EXPECT_TRUE(program.openKinds().empty());
     }
     {
-        Program program;
+        Win32Program program;
         Win32Window &q1 = program.open(WindowKind::Question1);
         Win32Window &about = program.open(WindowKind::About);
         ::SendMessageA(q1.hwnd(), WM_CLOSE, 0, 0);
@@ -518,7 +518,7 @@ TEST(Win32Face, EveryQuestionCanBeAnsweredByTabAndSpaceAlone)
 {
     for (int k = 1; k <= questionCount; ++k) {
         SCOPED_TRACE("question " + std::to_string(k));
-        Program program;
+        Win32Program program;
         MessageBoxes boxes;
         const WindowKind kind = questionWindow(k);
         Win32Window &window = program.open(kind);
@@ -553,7 +553,7 @@ TEST(Win32Face, EveryQuestionCanBeAnsweredByTabAndSpaceAlone)
 TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
 {
     const BitmapSansSerif bitmapSansSerif;
-    Program program;
+    Win32Program program;
     for (WindowKind kind : testing::everyWindowKind()) {
         Win32Window &window = program.open(kind);
         SCOPED_TRACE(window.layout().name);
@@ -593,7 +593,7 @@ TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
 // the About window and eighty moves between questions.
 TEST(Win32Face, NoHandleIsLeftBehind)
 {
-    Program program;
+    Win32Program program;
     program.open(WindowKind::Question1);
     const long before = liveHandles;
     for (int round = 0; round < 40; ++round) {
@@ -612,7 +612,7 @@ TEST(Win32Face, NoHandleIsLeftBehind)
 // A change of the system's colours (a high-contrast theme) repaints every window in them.
 TEST(Win32Face, WindowsTakeTheSystemsColours)
 {
-    Program program;
+    Win32Program program;
     Win32Window &start = program.open(WindowKind::Start);
     Win32Window &q2 = program.open(WindowKind::Question2);
     const int indexes[] = {COLOR_MENUBAR, COLOR_BTNFACE};
@@ -639,7 +639,7 @@ TEST(Win32Face, WindowsTakeTheSystemsColours)
 TEST(Win32Face, TheAnswerListIsNamedByThePromptAndTheTabOrderStays)
 {
     const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    Program program;
+    Win32Program program;
     for (int k = 1; k <= questionCount; ++k) {
         const WindowKind kind = questionWindow(k);
         Win32Window &window = program.open(kind);
@@ -695,7 +695,7 @@ TEST(Win32Face, TextsStandOutInAHighContrastScheme)
         {WindowKind::Question2, "Label1", white},     {WindowKind::Question2, "Label2", white},
         {WindowKind::Start, "Label1", yellow},        {WindowKind::Start, "Label5", yellow},
     };
-    Program program;
+    Win32Program program;
     for (WindowKind kind : {WindowKind::Start, WindowKind::Question2, WindowKind::About})
         program.open(kind);
     const auto expectDrawn = [&](const char *scheme, bool highContrast) {
@@ -728,7 +728,7 @@ TEST(Win32Face, TextsStandOutInAHighContrastScheme)
 TEST(Win32Face, ControlsAndMessageBoxesTakeTheVisualStyle)
 {
     ASSERT_TRUE(::IsThemeActive()) << "this session has no visual style on";
-    Program program;
+    Win32Program program;
     MessageBoxes boxes;
     for (WindowKind kind : testing::everyWindowKind()) {
         Win32Window &window = program.open(kind);
@@ -779,7 +779,7 @@ const BuiltControl *focusedControl(const Win32Window &window)
 // "I've got it" keeps it unless "Useless" has the focus.
 TEST(Win32Face, TheDefaultFrameFollowsTheFocusFromTheFirstMoment)
 {
-    Program program;
+    Win32Program program;
     for (WindowKind kind : testing::everyWindowKind()) {
         Win32Window &window = program.open(kind);
         const design::WindowLayout &layout = window.layout();
@@ -825,7 +825,7 @@ TEST(Win32Face, AboutComesToTheFrontWithoutFlashing)
 {
     for (const bool minimised : {false, true}) {
         SCOPED_TRACE(minimised ? "minimised" : "behind question 1");
-        Program program(FrontKeeper::System);
+        Win32Program program(FrontKeeper::System);
         Win32Window &q1 = program.open(WindowKind::Question1);
         Win32Window &about = program.open(WindowKind::About);
         if (minimised)
@@ -843,7 +843,7 @@ TEST(Win32Face, AboutComesToTheFrontWithoutFlashing)
     }
     // Already in front, it is shown again without flashing whoever keeps the front.
     for (const FrontKeeper front : {FrontKeeper::System, FrontKeeper::WindowManager}) {
-        Program program(front);
+        Win32Program program(front);
         program.open(WindowKind::Question1);
         Win32Window &about = program.open(WindowKind::About);
         ASSERT_TRUE(about.isActive());

@@ -14,8 +14,8 @@
 namespace trivell::win32 {
 namespace {
 
-using testing::Program;
 using testing::visibleWindows;
+using testing::Win32Program;
 
 // Sends the message to each top-level window of the program, as Windows does; their answers.
 std::vector<LRESULT> sendToTopLevelWindows(UINT message, WPARAM wParam, LPARAM lParam)
@@ -55,7 +55,7 @@ bool loopEndsWith(int status)
 
 TEST(Win32SessionEnd, TheProgramLetsTheSessionEndAndEndsAtOnce)
 {
-    Program program;
+    Win32Program program;
     program.open(WindowKind::Question1);
     program.open(WindowKind::About);
     EXPECT_TRUE(endSession(false)) << "nothing to keep";
@@ -75,7 +75,7 @@ TEST(Win32SessionEnd, TheProgramLetsTheSessionEndAndEndsAtOnce)
 // up again after it.
 TEST(Win32SessionEnd, TheProgramEndsWhileAMessageBoxIsUp)
 {
-    Program program;
+    Win32Program program;
     program.open(WindowKind::Question1);
     const QuestionDefinition &q1 = question(1);
     program.click(WindowKind::Question1, q1.choices[solvingPicks(q1).front()].controlName.c_str());

@@ -11,9 +11,9 @@ namespace trivell::ui {
 // The running program: Qt's application object and the shell. The program takes no arguments,
 // so Qt is given the program's name alone and none of its own options (-reverse, -stylesheet,
 // -qwindowtitle, ...) can change it; the environment still chooses Qt's platform.
-class Program {
+class QtApplication {
 public:
-    Program(int argc, char *argv[]);
+    QtApplication(int argc, char *argv[]);
 
     // Shows the start page and runs until the program ends; the exit status, 1 when something
     // failed.
