@@ -8,7 +8,7 @@
 #include "UiTestSupport.h"
 
 #include "ui/design/AppTexts.h"
-#include "ui/qt/Application.h"
+#include "ui/qt/GuardedApplication.h"
 #include "ui/qt/WidgetBuilder.h"
 
 #include <QAction>
@@ -49,9 +49,9 @@ struct FailingProgram {
     FailingProgram(const FailingProgram &) = delete;
     FailingProgram &operator=(const FailingProgram &) = delete;
 
-    static Application *application()
+    static GuardedApplication *application()
     {
-        return static_cast<Application *>(QCoreApplication::instance());
+        return static_cast<GuardedApplication *>(QCoreApplication::instance());
     }
     QWidget *window(WindowKind kind) const { return widgetOf(shell.window(kind)); }
 
@@ -158,7 +158,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    Application application(argc, argv);
+    GuardedApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
     FailureTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/design/AppShell.h"
-#include "ui/qt/Application.h"
+#include "ui/qt/GuardedApplication.h"
 #include "ui/qt/QtFace.h"
 
 #include <string>
@@ -23,7 +23,7 @@ private:
     std::string m_name;
     char *m_qtArguments[2];
     int m_qtArgumentCount = 1;
-    Application m_application;
+    GuardedApplication m_application;
     QtFace m_face;
     design::AppShell m_shell;
 };

@@ -10,9 +10,9 @@ namespace trivell::ui {
 // goes on from an event's handler, the program's or Qt's own: the face's handlers that report to
 // the shell catch their failures themselves, and any other is caught here, the last place before
 // the event loop. The event goes no further, and the failure goes to the handler given.
-class Application : public QApplication {
+class GuardedApplication : public QApplication {
 public:
-    Application(int &argc, char **argv);
+    GuardedApplication(int &argc, char **argv);
 
     // What runs when an event's handler has failed. Without one the event loop ends with
     // status 1: nothing is left that could tell the user.

@@ -1,17 +1,17 @@
-#include "ui/qt/Application.h"
+#include "ui/qt/GuardedApplication.h"
 
 #include <utility>
 
 namespace trivell::ui {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
-void Application::whenHandlerFails(std::function<void()> handler)
+void GuardedApplication::whenHandlerFails(std::function<void()> handler)
 {
     m_handlerFailed = std::move(handler);
 }
 
-bool Application::notify(QObject *receiver, QEvent *event)
+bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
