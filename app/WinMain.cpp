@@ -3,7 +3,7 @@
 #include "app/RunningCopy.h"
 #include "text/Utf16.h"
 #include "trivell/Identity.h"
-#include "ui/design/AppShell.h"
+#include "ui/shell/AppShell.h"
 #include "ui/win32/Win32Face.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
@@ -15,7 +15,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     // Closed by Windows for an update, the program ends at once and is started again after it.
     trivell::app::registerForRestartAfterUpdate();
     trivell::win32::Win32Face face;
-    trivell::design::AppShell shell(face);
+    trivell::shell::AppShell shell(face);
     shell.run();
     return face.exec();
 }

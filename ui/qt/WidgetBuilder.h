@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/design/Face.h"
 #include "ui/design/Layouts.h"
 #include "ui/qt/ScrollingClient.h"
+#include "ui/shell/Face.h"
 
 #include <QFont>
 #include <QRect>
@@ -39,12 +39,12 @@ struct BuiltControls {
 // focusable ones chained in the table's order, and every button reporting its use (a click,
 // Space, Enter, its access key) to `events`. The client takes the layout's window font.
 BuiltControls buildControls(QWidget *client, const design::WindowLayout &layout,
-                            design::WindowEvents &events);
+                            shell::WindowEvents &events);
 
 // A client that holds every control of the layout, as large as they reach, and scrolls where
 // the window is too small to show them whole.
 ScrollingClient *buildScrollingClient(const design::WindowLayout &layout,
-                                      design::WindowEvents &events, BuiltControls &built);
+                                      shell::WindowEvents &events, BuiltControls &built);
 
 // The keyboard's roles as the design gives them (ui/design/KeyRoles.h): the control that has the
 // focus when the window opens, and the window's default button. Enter presses the focused

@@ -101,7 +101,7 @@ SIZE contentSize(const design::WindowLayout &layout, int dpi)
 
 } // namespace
 
-Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvents &events,
+Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents &events,
                          HWND owner, int dpi, FrontKeeper front)
     : m_layout(layout), m_events(events), m_front(front), m_dpi(dpi), m_fonts(dpi)
 {

@@ -9,16 +9,22 @@
 #include "core/PickOrder.h"
 #include "core/QuizFlow.h"
 #include "sysinfo/SystemInfoLauncher.h"
-#include "ui/design/AppShell.h"
 #include "ui/design/AppTexts.h"
+#include "ui/shell/AppShell.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <stdexcept>
 
-namespace trivell::design {
+namespace trivell::shell {
 namespace {
+
+using design::applicationTitle;
+using design::ControlLayout;
+using design::layoutOf;
+using design::Menu;
+using design::MenuItem;
 
 using testing::FakeFace;
 using testing::FakeWindow;
@@ -444,4 +450,4 @@ TEST(Shell, AFailingBoxLeavesNoGuardUp)
 }
 
 } // namespace
-} // namespace trivell::design
+} // namespace trivell::shell

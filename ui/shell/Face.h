@@ -11,7 +11,13 @@
 // What the shell needs of a face, and what a face's windows tell the shell. A face builds
 // windows from their designs and wires its toolkit's events to them; everything the program
 // decides is the shell's.
-namespace trivell::design {
+namespace trivell::shell {
+
+// The designs' words, in which the shell and the faces speak.
+using design::ControlRole;
+using design::MenuRole;
+using design::Mirror;
+using design::WindowLayout;
 
 // What a face's window reports to the shell: the use of one of its controls or menu items, and
 // a close through its frame. The shell decides whether it runs at all.
@@ -76,4 +82,4 @@ public:
     virtual void reportProgramEvents(ProgramEvents *events) = 0;
 };
 
-} // namespace trivell::design
+} // namespace trivell::shell
