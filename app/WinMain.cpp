@@ -3,8 +3,8 @@
 #include "app/RunningCopy.h"
 #include "text/Utf16.h"
 #include "trivell/Identity.h"
-#include "ui/design/AppShell.h"
 #include "ui/design/AppTexts.h"
+#include "ui/shell/AppShell.h"
 #include "ui/win32/Win32Face.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 int runProgram()
 {
     trivell::win32::Win32Face face;
-    trivell::design::AppShell shell(face);
+    trivell::shell::AppShell shell(face);
     shell.run();
     const int status = face.exec();
     return shell.hasFailed() ? 1 : status;

@@ -56,8 +56,8 @@ struct FailingProgram {
     QWidget *window(WindowKind kind) const { return widgetOf(shell.window(kind)); }
 
     QtFace face;
-    design::testing::FailingFace failing{face};
-    design::AppShell shell{failing, std::make_unique<sysinfo::testing::FakePlatform>()};
+    shell::testing::FailingFace failing{face};
+    shell::AppShell shell{failing, std::make_unique<sysinfo::testing::FakePlatform>()};
     QSignalSpy ended{&face, &QtFace::ended};
 };
 

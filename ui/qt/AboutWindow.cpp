@@ -12,7 +12,7 @@
 
 namespace trivell::ui {
 
-AboutWindow::AboutWindow(const design::WindowLayout &layout, design::WindowEvents &events,
+AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                          QWidget *parent)
     : QDialog(parent), m_events(events), m_cancel(design::cancelButton(layout))
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/design/Face.h"
 #include "ui/design/Layouts.h"
+#include "ui/shell/Face.h"
 
 #include <QDialog>
 #include <QMargins>
@@ -13,7 +13,7 @@ namespace trivell::ui {
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    AboutWindow(const design::WindowLayout &layout, design::WindowEvents &events,
+    AboutWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                 QWidget *parent = nullptr);
 
     // Esc: what the design's cancel button does.
@@ -28,7 +28,7 @@ private:
     void placeWithItsFrame();
     void placeOnScreen(const QMargins &frame);
 
-    design::WindowEvents &m_events;
+    shell::WindowEvents &m_events;
     const design::ControlLayout *m_cancel;
     QSize m_design;        // the client's size by its design
     QMargins m_placedWith; // the frame it was placed with

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/design/AppShell.h"
 #include "ui/qt/GuardedApplication.h"
 #include "ui/qt/QtFace.h"
+#include "ui/shell/AppShell.h"
 
 #include <string>
 
@@ -25,7 +25,7 @@ private:
     int m_qtArgumentCount = 1;
     GuardedApplication m_application;
     QtFace m_face;
-    design::AppShell m_shell;
+    shell::AppShell m_shell;
 };
 
 } // namespace trivell::ui

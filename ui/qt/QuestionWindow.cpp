@@ -10,7 +10,7 @@
 
 namespace trivell::ui {
 
-QuestionWindow::QuestionWindow(const design::WindowLayout &layout, design::WindowEvents &events,
+QuestionWindow::QuestionWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                                QWidget *parent)
     : QMainWindow(parent), m_events(events)
 {

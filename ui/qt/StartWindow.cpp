@@ -9,7 +9,7 @@
 
 namespace trivell::ui {
 
-StartWindow::StartWindow(const design::WindowLayout &layout, design::WindowEvents &events,
+StartWindow::StartWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                          QWidget *parent)
     : QWidget(parent), m_events(events)
 {

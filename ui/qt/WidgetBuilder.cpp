@@ -147,7 +147,7 @@ QSize clientSize(const WindowLayout &layout)
                  design::twipsToPixels(layout.clientHeight));
 }
 
-ScrollingClient *buildScrollingClient(const WindowLayout &layout, design::WindowEvents &events,
+ScrollingClient *buildScrollingClient(const WindowLayout &layout, shell::WindowEvents &events,
                                       BuiltControls &built)
 {
     auto *client = new QWidget;
@@ -160,7 +160,7 @@ ScrollingClient *buildScrollingClient(const WindowLayout &layout, design::Window
 }
 
 BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
-                            design::WindowEvents &events)
+                            shell::WindowEvents &events)
 {
     const int dpi = drawingDpi(client);
     client->setFont(makeFont(layout.font, dpi));

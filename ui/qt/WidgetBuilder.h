@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/design/Face.h"
 #include "ui/design/Layouts.h"
 #include "ui/qt/ScrollingClient.h"
+#include "ui/shell/Face.h"
 
 #include <QFont>
 #include <QRect>
@@ -38,7 +38,7 @@ struct BuiltControls {
 // Runs what a window's slot or event handler does for the shell. Qt's code cannot be unwound
 // by an exception (what it holds on the way is not freed), so a failure is caught here, before
 // it reaches Qt, and reported as the window's.
-template <class Handler> void reportingFailure(design::WindowEvents &events, Handler handler)
+template <class Handler> void reportingFailure(shell::WindowEvents &events, Handler handler)
 {
     try {
         handler();
@@ -51,12 +51,12 @@ template <class Handler> void reportingFailure(design::WindowEvents &events, Han
 // focusable ones chained in the table's order, and every button reporting its use (a click,
 // Space, Enter, its access key) to `events`. The client takes the layout's window font.
 BuiltControls buildControls(QWidget *client, const design::WindowLayout &layout,
-                            design::WindowEvents &events);
+                            shell::WindowEvents &events);
 
 // A client that holds every control of the layout, as large as they reach, and scrolls where
 // the window is too small to show them whole.
 ScrollingClient *buildScrollingClient(const design::WindowLayout &layout,
-                                      design::WindowEvents &events, BuiltControls &built);
+                                      shell::WindowEvents &events, BuiltControls &built);
 
 // The keyboard's roles as the design gives them (ui/design/KeyRoles.h): the control that has the
 // focus when the window opens, and the window's default button. Enter presses the focused

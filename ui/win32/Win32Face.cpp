@@ -58,13 +58,13 @@ Win32Face::~Win32Face()
     ::SetWindowLongPtrW(m_owner.get(), GWLP_USERDATA, 0);
 }
 
-std::unique_ptr<design::FaceWindow> Win32Face::createWindow(const design::WindowLayout &layout,
-                                                            design::WindowEvents &events)
+std::unique_ptr<shell::FaceWindow> Win32Face::createWindow(const design::WindowLayout &layout,
+                                                           shell::WindowEvents &events)
 {
     return std::make_unique<Win32Window>(layout, events, m_owner.get(), dpi::ofSystem(), m_front);
 }
 
-void Win32Face::presentMessage(design::FaceWindow *owner, const std::string &text)
+void Win32Face::presentMessage(shell::FaceWindow *owner, const std::string &text)
 {
     HWND ownerHwnd = owner ? static_cast<Win32Window *>(owner)->hwnd() : nullptr;
     // MessageBoxW disables only its owner; every other window of the program waits too.
@@ -97,7 +97,7 @@ void Win32Face::endLoop()
     ::PostQuitMessage(0);
 }
 
-void Win32Face::reportProgramEvents(design::ProgramEvents *events)
+void Win32Face::reportProgramEvents(shell::ProgramEvents *events)
 {
     m_programEvents = events;
 }

@@ -121,7 +121,7 @@ BOOL unbindAndDestroy(HWND hwnd)
     return ::DestroyWindow(hwnd);
 }
 
-Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvents &events,
+Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents &events,
                          HWND owner, int dpi, FrontKeeper front)
     : m_layout(layout), m_events(events), m_front(front), m_dpi(dpi), m_fonts(dpi)
 {

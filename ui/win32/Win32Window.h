@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/design/Face.h"
 #include "ui/design/Layouts.h"
+#include "ui/shell/Face.h"
 #include "ui/win32/FrontKeeper.h"
 #include "ui/win32/Handles.h"
 #include "ui/win32/Scroller.h"
@@ -23,10 +23,10 @@ using BoundWindow = Owned<HWND, &unbindAndDestroy>;
 
 // One window of the program, built from its design: it reports what its controls and menu
 // are used for, and mirrors the attempt the shell hands it.
-class Win32Window final : public design::FaceWindow {
+class Win32Window final : public shell::FaceWindow {
 public:
     // `owner` owns the windows that have no taskbar entry; `front` brings windows to the front.
-    Win32Window(const design::WindowLayout &layout, design::WindowEvents &events, HWND owner,
+    Win32Window(const design::WindowLayout &layout, shell::WindowEvents &events, HWND owner,
                 int dpi, FrontKeeper front);
     ~Win32Window() override;
     Win32Window(const Win32Window &) = delete;
@@ -83,7 +83,7 @@ private:
     HBRUSH backgroundBrush() const;
 
     const design::WindowLayout &m_layout;
-    design::WindowEvents &m_events;
+    shell::WindowEvents &m_events;
     FrontKeeper m_front;
     std::vector<design::MenuRole> m_menuRoles; // by menu id, from firstMenuId
     int m_dpi;

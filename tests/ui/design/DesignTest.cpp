@@ -1,4 +1,4 @@
-// The design every face shares: how a window mirrors its attempt, the window table's rules, and
+// The design every face shares: how a window mirrors its attempt, its keys, fonts and colours, and
 // the tables' own consistency. Runs natively and under Wine.
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
@@ -7,7 +7,6 @@
 #include "ui/design/Layouts.h"
 #include "ui/design/Mirror.h"
 #include "ui/design/TextColour.h"
-#include "ui/design/WindowTable.h"
 
 #include <gtest/gtest.h>
 
@@ -277,49 +276,6 @@ TEST(KeyRoles, EnterPressesTheFocusedButtonOnEveryWindow)
             }
         }
     }
-}
-
-struct FakeWindow {
-    int id;
-};
-
-TEST(WindowTable, OneWindowPerKindAndTheEndOnceNoneIsLeft)
-{
-    WindowTable<FakeWindow> table;
-    FakeWindow start{1}, q1{2}, about{3};
-    table.open(WindowKind::Start, &start);
-    EXPECT_EQ(table.find(WindowKind::Start), &start);
-    EXPECT_FALSE(table.endIfNoneIsOpen());
-    table.open(WindowKind::Question1, &q1); // the target first, then the source goes
-    EXPECT_EQ(table.close(WindowKind::Start), &start);
-    EXPECT_FALSE(table.isOpen(&start));
-    EXPECT_FALSE(table.endIfNoneIsOpen());
-    table.open(WindowKind::About, &about);
-    EXPECT_EQ(table.windows(), (std::vector<FakeWindow *>{&q1, &about}));
-    EXPECT_EQ(table.nextActive(), &q1) << "the question before the About window";
-    EXPECT_EQ(table.closeAll(), (std::vector<FakeWindow *>{&q1, &about}));
-    EXPECT_TRUE(table.endIfNoneIsOpen());
-    EXPECT_FALSE(table.endIfNoneIsOpen()) << "the program ends once";
-    EXPECT_TRUE(table.hasEnded());
-}
-
-TEST(WindowTable, NoCommandRunsWhileABoxIsUpOrFromAClosedWindow)
-{
-    WindowTable<FakeWindow> table;
-    FakeWindow q1{1}, gone{2};
-    table.open(WindowKind::Question1, &q1);
-    std::vector<std::string> ran;
-    table.run(&q1, [&] {
-        EXPECT_EQ(table.commandSource(), &q1);
-        table.showingMessage([&] { table.run(&q1, [&] { ran.push_back("during the box"); }); });
-        table.run(&q1, [&] { ran.push_back("inside another command"); });
-        ran.push_back("first");
-    });
-    table.run(&gone, [&] { ran.push_back("closed window"); });
-    table.run(nullptr, [&] { ran.push_back("deleted window"); });
-    table.run(&q1, [&] { ran.push_back("after"); });
-    EXPECT_EQ(ran, (std::vector<std::string>{"first", "after"}));
-    EXPECT_EQ(table.commandSource(), nullptr);
 }
 
 } // namespace

@@ -361,7 +361,7 @@ TEST(Win32Face, TextsFitTheirBoxes)
 }
 
 // Reports nowhere: a window built from a design of the test's own.
-struct NoEvents : design::WindowEvents {
+struct NoEvents : shell::WindowEvents {
     void controlUsed(design::ControlRole, std::size_t) override {}
     void menuUsed(design::MenuRole) override {}
     void closeRequested() override {}
@@ -388,7 +388,7 @@ TEST(Win32Face, TextBeyondAsciiIsShownAsWritten)
     Win32Program program;
     MessageBoxes boxes;
     NoEvents events;
-    const std::unique_ptr<design::FaceWindow> shown = program.face.createWindow(layout, events);
+    const std::unique_ptr<shell::FaceWindow> shown = program.face.createWindow(layout, events);
     auto &window = static_cast<Win32Window &>(*shown);
     window.show();
     program.settle();

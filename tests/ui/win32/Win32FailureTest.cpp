@@ -120,9 +120,9 @@ struct FailingProgram {
     }
 
     Win32Face face;
-    design::testing::FailingFace failing{face};
-    std::optional<design::AppShell> shell{std::in_place, failing,
-                                          std::make_unique<sysinfo::testing::FakePlatform>()};
+    shell::testing::FailingFace failing{face};
+    std::optional<shell::AppShell> shell{std::in_place, failing,
+                                         std::make_unique<sysinfo::testing::FakePlatform>()};
     bool loopEnded = false;
 };
 

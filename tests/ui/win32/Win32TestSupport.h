@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakePlatform.h"
-#include "ui/design/AppShell.h"
+#include "ui/shell/AppShell.h"
 #include "ui/win32/Win32Face.h"
 #include "ui/win32/Win32Window.h"
 
@@ -67,7 +67,7 @@ struct Win32Program {
     WindowManagerFocus windowManager; // first, so that it sees the windows go
     sysinfo::testing::FakePlatform *platform;
     Win32Face face;
-    design::AppShell shell;
+    shell::AppShell shell;
 };
 
 // Types keys as the keyboard does: each key goes to the control that has the focus when the

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace trivell::design {
+namespace trivell::shell {
 
 // The shell's rules for its windows: at most one open window of each kind, a command runs only
 // while no message box is up and its window is still open, and the program ends, once, when no
@@ -113,4 +113,4 @@ private:
     bool m_ended = false;
 };
 
-} // namespace trivell::design
+} // namespace trivell::shell

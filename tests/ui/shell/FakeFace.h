@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/design/Face.h"
+#include "ui/shell/Face.h"
 
 #include <algorithm>
 #include <functional>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace trivell::design::testing {
+namespace trivell::shell::testing {
 
 class FakeFace;
 
@@ -181,4 +181,4 @@ inline void FakeWindow::mirror(const Mirror &change)
     answerEnabled = change.answerEnabled;
 }
 
-} // namespace trivell::design::testing
+} // namespace trivell::shell::testing

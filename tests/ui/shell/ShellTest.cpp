@@ -10,16 +10,23 @@
 #include "core/PickOrder.h"
 #include "core/QuizFlow.h"
 #include "sysinfo/SystemInfoLauncher.h"
-#include "ui/design/AppShell.h"
 #include "ui/design/AppTexts.h"
+#include "ui/shell/AppShell.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <stdexcept>
 
-namespace trivell::design {
+namespace trivell::shell {
 namespace {
+
+using design::applicationTitle;
+using design::cannotGoOnText;
+using design::ControlLayout;
+using design::layoutOf;
+using design::Menu;
+using design::MenuItem;
 
 using testing::FakeFace;
 using testing::FakeWindow;
@@ -577,4 +584,4 @@ TEST(Shell, AWindowThatFailsWhileItIsMadeNeverOpens)
 }
 
 } // namespace
-} // namespace trivell::design
+} // namespace trivell::shell

@@ -2,8 +2,8 @@
 
 #include "core/QuizShell.h"
 #include "sysinfo/PlatformServices.h"
-#include "ui/design/Face.h"
-#include "ui/design/WindowTable.h"
+#include "ui/shell/Face.h"
+#include "ui/shell/WindowTable.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@ namespace trivell {
 class QuizFlow;
 }
 
-namespace trivell::design {
+namespace trivell::shell {
 
 // The program's frame, for every face: at most one window of each kind, each question's attempt,
 // every message box, and the end. Every command of a window comes through here and runs only
@@ -93,4 +93,4 @@ private:
     std::shared_ptr<AppShell *> m_self = std::make_shared<AppShell *>(this);
 };
 
-} // namespace trivell::design
+} // namespace trivell::shell

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/design/Face.h"
+#include "ui/shell/Face.h"
 
 #include <functional>
 #include <memory>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace trivell::design::testing {
+namespace trivell::shell::testing {
 
 // A face around a real one, with faults put in: the n-th window asked for cannot be created,
 // or fails while it is made (it reports a failed handler before the shell has it), or the n-th
@@ -84,4 +84,4 @@ private:
     std::vector<std::unique_ptr<Relay>> m_relays;
 };
 
-} // namespace trivell::design::testing
+} // namespace trivell::shell::testing

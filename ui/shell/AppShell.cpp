@@ -1,4 +1,4 @@
-#include "ui/design/AppShell.h"
+#include "ui/shell/AppShell.h"
 
 #include "core/Catalogue.h"
 #include "core/OrderingQuestion.h"
@@ -10,8 +10,17 @@
 #include <optional>
 #include <utility>
 
-namespace trivell::design {
+namespace trivell::shell {
+
+using design::ControlLayout;
+
 namespace {
+
+using design::aboutCaption;
+using design::aboutVersion;
+using design::applicationTitle;
+using design::cannotGoOnText;
+using design::layoutOf;
 
 // The design as the window shows it once it is created: the About window's caption, version
 // and title are computed before it is first shown.
@@ -55,7 +64,7 @@ public:
     // Rows are only ever appended or all removed: the face empties its list or appends.
     void mirrorAttempt()
     {
-        const Mirror change = mirror(*attempt, rowsShown);
+        const Mirror change = design::mirror(*attempt, rowsShown);
         rowsShown = attempt->answers().size();
         window->mirror(change);
     }
@@ -335,4 +344,4 @@ void AppShell::endIfNoWindowIsLeft()
         m_face.endLoop();
 }
 
-} // namespace trivell::design
+} // namespace trivell::shell

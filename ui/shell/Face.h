@@ -24,7 +24,13 @@
 // window. The shell then tells the user once, in the program's own words, that the program cannot
 // go on, closes every window and ends the event loop: the program never keeps running without a
 // window.
-namespace trivell::design {
+namespace trivell::shell {
+
+// The designs' words, in which the shell and the faces speak.
+using design::ControlRole;
+using design::MenuRole;
+using design::Mirror;
+using design::WindowLayout;
 
 // What a face's window reports to the shell: the use of one of its controls or menu items, and
 // a close through its frame. The shell decides whether it runs at all.
@@ -96,4 +102,4 @@ public:
     virtual void reportProgramEvents(ProgramEvents *events) = 0;
 };
 
-} // namespace trivell::design
+} // namespace trivell::shell
