@@ -1,11 +1,11 @@
 // From exec to the first painted start page: the program as it starts, through its own entry.
 #include "BenchSupport.h"
 
-#include "ui/qt/Program.h"
+#include "ui/qt/QtApplication.h"
 
 int main(int argc, char *argv[])
 {
-    trivell::ui::Program program(argc, argv);
+    trivell::ui::QtApplication program(argc, argv);
     trivell::bench::reportWhenFirstPainted();
     return program.exec();
 }

@@ -1,9 +1,12 @@
 // The baseline: a bare Win32 window with the start page's controls (five labels, two buttons and
-// the logo) in their places, with the same texts, fonts, pictures, icons, cursor and manifest,
-// written out with plain API calls, maximized and painted: no tables, shell or flow.
+// the logo) in their places, with the same texts, fonts, pictures, icons, cursor, manifest and
+// visual styles, written out with plain API calls, maximized and painted: no tables, shell or
+// flow.
 #include "Win32BenchSupport.h"
 
 #include "ui/win32/Resources.h"
+
+#include <commctrl.h>
 
 namespace {
 
@@ -28,6 +31,9 @@ LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
+    // The controls in the visual style that the manifest asks for, as the program has them.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
     c.lpfnWndProc = procedure;

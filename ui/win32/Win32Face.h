@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/design/Face.h"
+#include "ui/shell/Face.h"
+#include "ui/win32/FrontKeeper.h"
 #include "ui/win32/Handles.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -17,18 +18,20 @@ namespace trivell::win32 {
 // W functions as UTF-16, so messages carry UTF-16 too. MessageBoxW's own loop still
 // dispatches posted and sent messages (late clicks, WM_CLOSE); the shell refuses what arrives
 // that way.
-class Win32Face : public design::Face {
+class Win32Face : public shell::Face {
 public:
-    Win32Face();
+    // `front`: who brings a window to the front; the tests also try the system's way under Wine.
+    explicit Win32Face(FrontKeeper front = frontKeeper());
     ~Win32Face() override;
     Win32Face(const Win32Face &) = delete;
     Win32Face &operator=(const Win32Face &) = delete;
 
-    std::unique_ptr<design::FaceWindow> createWindow(const design::WindowLayout &layout,
-                                                     design::WindowEvents &events) override;
-    void presentMessage(design::FaceWindow *owner, const std::string &text) override;
+    std::unique_ptr<shell::FaceWindow> createWindow(const design::WindowLayout &layout,
+                                                    shell::WindowEvents &events) override;
+    void presentMessage(shell::FaceWindow *owner, const std::string &text) override;
     void callWhenIdle(std::function<void()> task) override;
     void endLoop() override;
+    void reportProgramEvents(shell::ProgramEvents *events) override;
 
     // Runs the message loop until the program ends; the exit status.
     int exec();
@@ -39,15 +42,20 @@ public:
 private:
     // A hidden window of the program, on `parent` (HWND_MESSAGE: one that only takes messages).
     static OwnedWindow hiddenWindow(HWND parent);
+    void makeOwner();
     static LRESULT CALLBACK hiddenProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void runIdleTasks();
 
+    FrontKeeper m_front;
     // Takes the idle tasks' messages, which a message box's own loop dispatches as well.
     OwnedWindow m_tasks;
-    // Owns the windows that have no taskbar entry; made with the first of them. The start page
-    // has one, and a hidden window made before it is needed cost start-up under Wine 3%.
+    // Owns the windows that have no taskbar entry, and hears the end of the session, which
+    // Windows tells every top-level window. Made once the first window is drawn, or with the
+    // first window that needs an owner: a hidden top-level window made before the start page
+    // cost its start-up under Wine 3%.
     OwnedWindow m_owner;
     std::vector<std::function<void()>> m_idleTasks;
+    shell::ProgramEvents *m_programEvents = nullptr;
 };
 
 } // namespace trivell::win32
