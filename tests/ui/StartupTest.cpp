@@ -2,7 +2,7 @@
 // without loading any of Qt's image plugins, and Exit ends the program. One program a process,
 // as Qt has one application object: the test runs inside it.
 #include "ui/qt/PictureButton.h"
-#include "ui/qt/Program.h"
+#include "ui/qt/QtApplication.h"
 
 #include <QApplication>
 #include <QColorSpace>
@@ -49,7 +49,7 @@ QWidget *startPage()
 class StartupTest : public QObject {
     Q_OBJECT
 public:
-    explicit StartupTest(trivell::ui::Program &program) : m_program(program) {}
+    explicit StartupTest(trivell::ui::QtApplication &program) : m_program(program) {}
 
 private slots:
     void startsWithItsPicturesAndEndsOnExit()
@@ -82,12 +82,12 @@ private slots:
     }
 
 private:
-    trivell::ui::Program &m_program;
+    trivell::ui::QtApplication &m_program;
 };
 
 int main(int argc, char *argv[])
 {
-    trivell::ui::Program program(argc, argv);
+    trivell::ui::QtApplication program(argc, argv);
     StartupTest test(program);
     return QTest::qExec(&test, argc, argv);
 }
