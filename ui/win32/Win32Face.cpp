@@ -40,7 +40,7 @@ Win32Face::Win32Face(FrontKeeper front) : m_front(front)
     m_tasks = hiddenWindow(HWND_MESSAGE);
     ::SetWindowLongPtrW(m_tasks.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     // The first window is drawn before the owner is made, once the message loop runs.
-    callWhenIdle([this] { makeOwner(); });
+    Win32Face::callWhenIdle([this] { makeOwner(); });
 }
 
 Win32Face::~Win32Face()
