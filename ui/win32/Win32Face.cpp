@@ -37,49 +37,30 @@ Win32Face::Win32Face(FrontKeeper front) : m_front(front)
     // Controls 6): Windows draws them classic where it has styles off, as in high contrast.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
-    m_tasks = hiddenWindow(HWND_MESSAGE);
-    ::SetWindowLongPtrW(m_tasks.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    // The first window is drawn before the owner is made, once the message loop runs.
-    Win32Face::callWhenIdle([this] { makeOwner(); });
+    static const bool registered = [] {
+        WNDCLASSW c{};
+        c.lpfnWndProc = &Win32Face::ownerProcedure;
+        c.hInstance = ::GetModuleHandleW(nullptr);
+        c.lpszClassName = L"TrivellOwner";
+        return ::RegisterClassW(&c) != 0;
+    }();
+    (void)registered;
+    m_owner =
+        OwnedWindow(::CreateWindowExW(0, L"TrivellOwner", L"", WS_OVERLAPPED, 0, 0, 0, 0, nullptr,
+                                      nullptr, ::GetModuleHandleW(nullptr), nullptr));
+    if (!m_owner)
+        throw std::runtime_error("cannot create the program's owner window");
+    ::SetWindowLongPtrW(m_owner.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 Win32Face::~Win32Face()
 {
-    ::SetWindowLongPtrW(m_tasks.get(), GWLP_USERDATA, 0);
-    if (m_owner)
-        ::SetWindowLongPtrW(m_owner.get(), GWLP_USERDATA, 0);
-}
-
-OwnedWindow Win32Face::hiddenWindow(HWND parent)
-{
-    static const bool registered = [] {
-        WNDCLASSW c{};
-        c.lpfnWndProc = &Win32Face::hiddenProcedure;
-        c.hInstance = ::GetModuleHandleW(nullptr);
-        c.lpszClassName = L"TrivellHidden";
-        return ::RegisterClassW(&c) != 0;
-    }();
-    (void)registered;
-    OwnedWindow window(::CreateWindowExW(0, L"TrivellHidden", L"", WS_OVERLAPPED, 0, 0, 0, 0,
-                                         parent, nullptr, ::GetModuleHandleW(nullptr), nullptr));
-    if (!window)
-        throw std::runtime_error("cannot create a hidden window of the program");
-    return window;
-}
-
-void Win32Face::makeOwner()
-{
-    if (m_owner)
-        return;
-    m_owner = hiddenWindow(nullptr);
-    ::SetWindowLongPtrW(m_owner.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ::SetWindowLongPtrW(m_owner.get(), GWLP_USERDATA, 0);
 }
 
 std::unique_ptr<shell::FaceWindow> Win32Face::createWindow(const design::WindowLayout &layout,
                                                            shell::WindowEvents &events)
 {
-    if (!layout.taskbarEntry)
-        makeOwner();
     return std::make_unique<Win32Window>(layout, events, m_owner.get(), dpi::ofSystem(), m_front);
 }
 
@@ -108,7 +89,7 @@ void Win32Face::presentMessage(shell::FaceWindow *owner, const std::string &text
 void Win32Face::callWhenIdle(std::function<void()> task)
 {
     m_idleTasks.push_back(std::move(task));
-    ::PostMessageW(m_tasks.get(), idleMessage, 0, 0);
+    ::PostMessageW(m_owner.get(), idleMessage, 0, 0);
 }
 
 void Win32Face::endLoop()
@@ -151,7 +132,7 @@ void Win32Face::runIdleTasks()
         task();
 }
 
-LRESULT CALLBACK Win32Face::hiddenProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK Win32Face::ownerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto *face = reinterpret_cast<Win32Face *>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     // Nothing may throw into the system's code that called this.

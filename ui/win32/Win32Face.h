@@ -40,19 +40,12 @@ public:
     void process(MSG &message);
 
 private:
-    // A hidden window of the program, on `parent` (HWND_MESSAGE: one that only takes messages).
-    static OwnedWindow hiddenWindow(HWND parent);
-    void makeOwner();
-    static LRESULT CALLBACK hiddenProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ownerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void runIdleTasks();
 
     FrontKeeper m_front;
-    // Takes the idle tasks' messages, which a message box's own loop dispatches as well.
-    OwnedWindow m_tasks;
-    // Owns the windows that have no taskbar entry, and hears the end of the session, which
-    // Windows tells every top-level window. Made once the first window is drawn, or with the
-    // first window that needs an owner: a hidden top-level window made before the start page
-    // cost its start-up under Wine 3%.
+    // Hidden; owns the windows that have no taskbar entry, runs idle tasks, and hears the end of
+    // the session, which Windows tells every top-level window.
     OwnedWindow m_owner;
     std::vector<std::function<void()>> m_idleTasks;
     shell::ProgramEvents *m_programEvents = nullptr;

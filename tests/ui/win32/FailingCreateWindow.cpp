@@ -12,18 +12,18 @@ namespace trivell::win32::testing {
 namespace {
 
 constexpr std::wstring_view programClass = L"TrivellWindow";
-constexpr std::wstring_view hiddenClass = L"TrivellHidden";
+constexpr std::wstring_view ownerClass = L"TrivellOwner";
 
 int failAt = 0;
 int asked = 0;
 std::vector<HWND> created;
 int withoutWindow = 0;
 
-// A window of the program's own classes (the face's hidden ones among them), or a control on
+// A window of the program's own classes (the face's hidden owner among them), or a control on
 // one of its windows.
 bool isProgramWindow(LPCWSTR className, HWND parent)
 {
-    if (!IS_INTRESOURCE(className) && (className == programClass || className == hiddenClass))
+    if (!IS_INTRESOURCE(className) && (className == programClass || className == ownerClass))
         return true;
     wchar_t parentClass[32] = {};
     return parent && ::GetClassNameW(parent, parentClass, int(std::size(parentClass))) &&

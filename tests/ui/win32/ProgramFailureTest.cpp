@@ -109,10 +109,9 @@ TEST(ProgramFailure, TheProgramSaysItCannotGoOnOnceAndEndsWithStatusOne)
         int failWindowAt;
     };
     const std::vector<Case> cases = {
-        {"the face's window for its idle tasks, before the shell is there", 1},
+        {"the face's owner window, before the shell is there", 1},
         {"the start page's window", 2},
         {"a control of the start page", 4},
-        {"the hidden owner, made once the start page is drawn", 11},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

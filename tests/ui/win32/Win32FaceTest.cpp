@@ -262,43 +262,6 @@ TEST(Win32Face, StartPageLeadsIntoTheQuizByTheLogoOnly)
     EXPECT_EQ(::GetFocus(), program.control(WindowKind::Question1, "Command1"));
 }
 
-// The top-level windows of the program's own classes, shown or hidden; not the message-only
-// ones, nor the system's (the input method's window).
-std::vector<HWND> topLevelWindows()
-{
-    std::vector<HWND> found;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM list) -> BOOL {
-            if (::GetAncestor(hwnd, GA_PARENT) == ::GetDesktopWindow() &&
-                reinterpret_cast<HMODULE>(::GetClassLongPtrW(hwnd, GCLP_HMODULE)) ==
-                    ::GetModuleHandleW(nullptr))
-                reinterpret_cast<std::vector<HWND> *>(list)->push_back(hwnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-// The start page is drawn before the program makes any other window, hidden or not; the hidden
-// one that owns the windows without a taskbar entry (and hears the end of the session) follows
-// once the message loop runs.
-TEST(Win32Face, TheStartPageIsDrawnBeforeAnyOtherWindow)
-{
-    Win32Program program;
-    program.shell.run(); // shows the start page and draws it
-    HWND start = program.window(WindowKind::Start)->hwnd();
-    EXPECT_EQ(topLevelWindows(), std::vector<HWND>{start});
-    program.pump();
-    std::vector<HWND> windows = topLevelWindows();
-    std::erase(windows, start);
-    ASSERT_EQ(windows.size(), 1u);
-    HWND owner = windows[0];
-    EXPECT_FALSE(::IsWindowVisible(owner));
-    HWND about = program.open(WindowKind::About).hwnd();
-    EXPECT_EQ(::GetWindow(about, GW_OWNER), owner);
-}
-
 TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
 {
     const BitmapSansSerif bitmapSansSerif;
