@@ -400,7 +400,7 @@ std::vector<std::string> argumentsOf(const std::string &commandLine)
         ::CommandLineToArgvW(wide(commandLine).c_str(), &count), &::LocalFree);
     std::vector<std::string> all;
     for (int i = 0; words && i < count; ++i)
-        all.push_back(toUtf8(words.get()[i]).value());
+        all.push_back(text::toUtf8(words.get()[i]).value());
     return all;
 }
 
