@@ -5,7 +5,8 @@
 # interactively after the user closed it), the Run Trivell of its last page, uninstall and
 # leftovers; both MSIs' install, upgrade, refused downgrade and uninstall.
 #   check-windows-installer.sh BUILD_DIR
-# Runs inside windows-tests.sh: a Wine prefix, a wineserver and an X display are set up.
+# Runs as the ctest test packaging_windows_installers, in the Wine prefix that the tests share
+# (tests/wine/set-up.sh) and on its X display (tests/wine/on-display.sh).
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
