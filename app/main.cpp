@@ -1,7 +1,7 @@
-#include "ui/qt/Program.h"
+#include "ui/qt/QtApplication.h"
 
 int main(int argc, char *argv[])
 {
-    trivell::ui::Program program(argc, argv);
+    trivell::ui::QtApplication program(argc, argv);
     return program.exec();
 }

@@ -100,7 +100,7 @@ public:
         return RegistryText{*text, data->wholeString};
     }
 
-    void start(const Program &program) override
+    void start(const ProgramInvocation &program) override
     {
         // Only a program file of a full name is started, and it goes in as the application
         // name, so Windows neither searches for it nor splits it at blanks, nor hands a batch

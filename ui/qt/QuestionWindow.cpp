@@ -10,7 +10,7 @@
 
 namespace trivell::ui {
 
-QuestionWindow::QuestionWindow(const design::WindowLayout &layout, design::WindowEvents &events,
+QuestionWindow::QuestionWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                                QWidget *parent)
     : QMainWindow(parent), m_events(events)
 {
@@ -33,7 +33,7 @@ QuestionWindow::QuestionWindow(const design::WindowLayout &layout, design::Windo
 
     m_rows = qobject_cast<QStringListModel *>(controls.get<QListView>(ControlRole::List)->model());
     m_answerButtons = controls.answers;
-    controls.get<QPushButton>(ControlRole::Grade)->setFocus();
+    wireKeyRoles(layout, controls);
 }
 
 void QuestionWindow::buildMenus(const std::vector<design::Menu> &menus)

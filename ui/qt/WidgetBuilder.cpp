@@ -1,6 +1,7 @@
 #include "ui/qt/WidgetBuilder.h"
 
 #include "ui/design/Fonts.h"
+#include "ui/design/KeyRoles.h"
 #include "ui/qt/ColouredLabel.h"
 #include "ui/qt/LineControl.h"
 #include "ui/qt/PictureButton.h"
@@ -146,18 +147,20 @@ QSize clientSize(const WindowLayout &layout)
                  design::twipsToPixels(layout.clientHeight));
 }
 
-ScrollingClient *buildScrollingClient(const WindowLayout &layout, design::WindowEvents &events,
+ScrollingClient *buildScrollingClient(const WindowLayout &layout, shell::WindowEvents &events,
                                       BuiltControls &built)
 {
     auto *client = new QWidget;
     client->setObjectName(QStringLiteral("client"));
     built = buildControls(client, layout, events);
-    client->setFixedSize(clientSize(layout));
+    // As large as the controls reach: beyond them there is nothing to scroll to.
+    const design::PixelSize extent = design::controlsExtent(layout);
+    client->setFixedSize(extent.width, extent.height);
     return new ScrollingClient(client);
 }
 
 BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
-                            design::WindowEvents &events)
+                            shell::WindowEvents &events)
 {
     const int dpi = drawingDpi(client);
     client->setFont(makeFont(layout.font, dpi));
@@ -167,6 +170,7 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
     for (const ControlLayout &control : layout.controls) {
         QWidget *widget = createControl(control, client);
         widget->setObjectName(qText(control.name));
+        built.byDesign.emplace(&control, widget);
         if (control.role == design::ControlRole::Answer)
             built.answers.push_back(qobject_cast<QPushButton *>(widget));
         else if (control.role != design::ControlRole::None)
@@ -182,7 +186,7 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
             widget->setProperty("index", control.arrayIndex);
         widget->setGeometry(toPixels(control.rect));
         widget->setFont(makeFont(control.font, dpi));
-        if (widget->focusPolicy() & Qt::TabFocus) {
+        if (design::takesFocus(control.kind)) {
             if (previous)
                 QWidget::setTabOrder(previous, widget);
             previous = widget;
@@ -190,6 +194,14 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
     }
     nameByLabels(client, layout);
     return built;
+}
+
+void wireKeyRoles(const design::WindowLayout &layout, const BuiltControls &controls)
+{
+    if (const design::ControlLayout *first = design::initialFocus(layout))
+        controls.byDesign.at(first)->setFocus();
+    if (const design::ControlLayout *button = design::defaultButton(layout))
+        qobject_cast<QPushButton *>(controls.byDesign.at(button))->setDefault(true);
 }
 
 } // namespace trivell::ui

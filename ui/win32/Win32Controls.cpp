@@ -2,26 +2,30 @@
 
 #include "text/Utf16.h"
 #include "ui/design/Fonts.h"
+#include "ui/design/KeyRoles.h"
 
 namespace trivell::win32 {
 namespace {
 
 using design::ControlKind;
 
-DWORD styleOf(const design::ControlLayout &control)
+// `framed`: the button shows the default frame, as the one that holds the focus when the
+// window opens.
+DWORD styleOf(const design::ControlLayout &control, bool framed)
 {
-    const DWORD visible = WS_CHILD | WS_VISIBLE;
+    const DWORD visible =
+        WS_CHILD | WS_VISIBLE | (design::takesFocus(control.kind) ? WS_TABSTOP : 0);
     switch (control.kind) {
     case ControlKind::Label:
         return visible | SS_LEFT | SS_NOPREFIX;
     case ControlKind::Button:
-        // BS_NOTIFY: the window hears when a button takes the focus, to scroll it into view.
-        return visible | WS_TABSTOP | BS_NOTIFY |
-               (control.role == design::ControlRole::Ok ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        // BS_NOTIFY: the window hears when a button takes the focus, to scroll it into view and
+        // move the default frame to it.
+        return visible | BS_NOTIFY | (framed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     case ControlKind::List:
-        return visible | WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY;
+        return visible | WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY;
     case ControlKind::Logo:
-        return visible | WS_TABSTOP | BS_OWNERDRAW | BS_NOTIFY;
+        return visible | BS_OWNERDRAW | BS_NOTIFY;
     case ControlKind::Icon:
         return visible | SS_ICON | SS_CENTERIMAGE | SS_SUNKEN;
     case ControlKind::Line:
@@ -93,16 +97,18 @@ std::vector<BuiltControl> buildControls(HWND parent, const design::WindowLayout 
                                         FontSet &fonts, int firstId)
 {
     HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    const design::ControlLayout *framed =
+        design::defaultFrame(layout, design::initialFocus(layout));
     std::vector<BuiltControl> built;
     int id = firstId;
     for (const design::ControlLayout &control : layout.controls) {
         const RECT r = toPixels(control.rect, dpi);
         const std::wstring text = text::toUtf16Shown(
             control.kind == ControlKind::Logo ? std::string_view(design::logoName) : control.text);
-        HWND hwnd =
-            ::CreateWindowExW(0, classOf(control.kind), text.c_str(), styleOf(control), r.left,
-                              r.top, r.right - r.left, r.bottom - r.top, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        HWND hwnd = ::CreateWindowExW(
+            0, classOf(control.kind), text.c_str(), styleOf(control, &control == framed), r.left,
+            r.top, r.right - r.left, r.bottom - r.top, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.font(control.font)), FALSE);
         built.push_back({&control, hwnd, id++});
     }

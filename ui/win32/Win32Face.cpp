@@ -5,6 +5,8 @@
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Win32Window.h"
 
+#include <commctrl.h>
+
 #include <stdexcept>
 
 namespace trivell::win32 {
@@ -29,8 +31,12 @@ std::vector<HWND> enabledWindows()
 
 } // namespace
 
-Win32Face::Win32Face()
+Win32Face::Win32Face(FrontKeeper front) : m_front(front)
 {
+    // The standard controls in the system's visual style, which the manifest asks for (Common
+    // Controls 6): Windows draws them classic where it has styles off, as in high contrast.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
     static const bool registered = [] {
         WNDCLASSW c{};
         c.lpfnWndProc = &Win32Face::ownerProcedure;
@@ -52,13 +58,13 @@ Win32Face::~Win32Face()
     ::SetWindowLongPtrW(m_owner.get(), GWLP_USERDATA, 0);
 }
 
-std::unique_ptr<design::FaceWindow> Win32Face::createWindow(const design::WindowLayout &layout,
-                                                            design::WindowEvents &events)
+std::unique_ptr<shell::FaceWindow> Win32Face::createWindow(const design::WindowLayout &layout,
+                                                           shell::WindowEvents &events)
 {
-    return std::make_unique<Win32Window>(layout, events, m_owner.get(), dpi::ofSystem());
+    return std::make_unique<Win32Window>(layout, events, m_owner.get(), dpi::ofSystem(), m_front);
 }
 
-void Win32Face::presentMessage(design::FaceWindow *owner, const std::string &text)
+void Win32Face::presentMessage(shell::FaceWindow *owner, const std::string &text)
 {
     HWND ownerHwnd = owner ? static_cast<Win32Window *>(owner)->hwnd() : nullptr;
     // MessageBoxW disables only its owner; every other window of the program waits too.
@@ -89,6 +95,11 @@ void Win32Face::callWhenIdle(std::function<void()> task)
 void Win32Face::endLoop()
 {
     ::PostQuitMessage(0);
+}
+
+void Win32Face::reportProgramEvents(shell::ProgramEvents *events)
+{
+    m_programEvents = events;
 }
 
 int Win32Face::exec()
@@ -124,12 +135,25 @@ void Win32Face::runIdleTasks()
 LRESULT CALLBACK Win32Face::ownerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto *face = reinterpret_cast<Win32Face *>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (message == idleMessage && face) {
-        try {
-            face->runIdleTasks();
-        } catch (...) {
-            // Nothing may throw into the system's code that called this.
+    // Nothing may throw into the system's code that called this.
+    try {
+        switch (message) {
+        case idleMessage:
+            if (face)
+                face->runIdleTasks();
+            return 0;
+        case WM_QUERYENDSESSION:
+            return TRUE; // nothing to keep: the session may end, or the program close for an update
+        case WM_ENDSESSION:
+            // Restart Manager (ENDSESSION_CLOSEAPP) waits for the program to end; at the end of
+            // the session Windows ends it once every program has answered.
+            if (wParam && face && face->m_programEvents)
+                face->m_programEvents->sessionEnding();
+            return 0;
+        default:
+            break;
         }
+    } catch (...) {
         return 0;
     }
     return ::DefWindowProcW(hwnd, message, wParam, lParam);

@@ -1,6 +1,7 @@
 #include "ui/win32/Win32Window.h"
 
 #include "text/Utf16.h"
+#include "ui/design/KeyRoles.h"
 #include "ui/design/Placement.h"
 #include "ui/design/TextColour.h"
 #include "ui/win32/Dpi.h"
@@ -91,11 +92,18 @@ int lineHeight(int dpi)
     return ::MulDiv(16, dpi, design::standardDpi);
 }
 
+// What there is to scroll over: as far as the controls reach, not the design's whole client.
+SIZE contentSize(const design::WindowLayout &layout, int dpi)
+{
+    const design::PixelSize extent = design::controlsExtent(layout, dpi);
+    return {extent.width, extent.height};
+}
+
 } // namespace
 
-Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvents &events,
-                         HWND owner, int dpi)
-    : m_layout(layout), m_events(events), m_dpi(dpi), m_fonts(dpi)
+Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents &events,
+                         HWND owner, int dpi, FrontKeeper front)
+    : m_layout(layout), m_events(events), m_front(front), m_dpi(dpi), m_fonts(dpi)
 {
     registerClass(&Win32Window::procedure);
     const FrameStyle frame = frameStyle(m_layout.frame);
@@ -110,13 +118,12 @@ Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvent
     }
     BuiltMenu menu = buildMenu(m_layout.menus, firstMenuId);
     dpi::adjustWindowRect(r, frame.style, bool(menu.bar), frame.extended, dpi);
-    if (m_layout.frame == design::Frame::FixedDialog) {
-        // Where the screen is too small for the place, the window moves in; where it is too
-        // small for the window, the client scrolls.
-        const design::ScreenRect placed =
-            design::placeInside({r.left, r.top, r.right, r.bottom}, workArea());
-        r = {placed.left, placed.top, placed.right, placed.bottom};
-    }
+    // The frame lies inside the work area, so that Restore brings a maximized window back with
+    // its title bar on the screen. Where the screen is too small for the About window's place,
+    // the window moves in; where it is too small for a window, the client scrolls.
+    const design::ScreenRect placed =
+        design::placeInside({r.left, r.top, r.right, r.bottom}, workArea());
+    r = {placed.left, placed.top, placed.right, placed.bottom};
     // Owned windows get no taskbar entry; the framed ones with one are not owned. The window
     // is bound to this object from its first message on (WM_NCCREATE).
     if (!::CreateWindowExW(frame.extended, windowClass,
@@ -131,20 +138,25 @@ Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvent
     m_menuRoles = std::move(menu.roles);
 
     m_controls = buildControls(hwnd(), m_layout, dpi, m_fonts, firstControlId);
-    for (const BuiltControl &control : m_controls)
+    for (const BuiltControl &control : m_controls) {
         if (control.design->kind == ControlKind::Line)
             m_lineBrushes.emplace(
                 control.hwnd, OwnedBrush(::CreateSolidBrush(colorRef(*control.design->colour))));
+        if (control.design->kind == ControlKind::List)
+            Scroller::passWheelOn(control.hwnd);
+    }
     loadPictures();
     m_scroller.attach(hwnd());
-    m_scroller.setContent({width, height}, lineHeight(dpi));
+    m_scroller.setContent(contentSize(m_layout, dpi), lineHeight(dpi), dpi);
     m_scroller.update();
-    // Opened on a monitor of another density than the system's: laid out at that one.
+    // Opened on a monitor of another density than the system's: laid out at that one, in the
+    // frame drawn there.
     if (const int own = dpi::ofWindow(hwnd()); own != m_dpi) {
         RECT frameRect;
         ::GetWindowRect(hwnd(), &frameRect);
-        frameRect.right = frameRect.left + ::MulDiv(frameRect.right - frameRect.left, own, m_dpi);
-        frameRect.bottom = frameRect.top + ::MulDiv(frameRect.bottom - frameRect.top, own, m_dpi);
+        const SIZE size = frameSizeAt(own);
+        frameRect.right = frameRect.left + size.cx;
+        frameRect.bottom = frameRect.top + size.cy;
         dpiChanged(own, frameRect);
     }
 }
@@ -207,18 +219,36 @@ void Win32Window::layOutControls()
     }
 }
 
+SIZE Win32Window::frameSizeAt(int dpi) const
+{
+    const FrameStyle frame = frameStyle(m_layout.frame);
+    RECT r{0, 0, design::twipsToPixels(m_layout.clientWidth, dpi),
+           design::twipsToPixels(m_layout.clientHeight, dpi)};
+    dpi::adjustWindowRect(r, frame.style, ::GetMenu(hwnd()) != nullptr, frame.extended, dpi);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
 void Win32Window::dpiChanged(int dpi, const RECT &suggested)
 {
-    // Dragged to a monitor of another density: fonts, controls and frame at the new one. The
-    // old fonts go only once no control uses them.
+    // Dragged to a monitor of another density: fonts, controls and frame at the new one, and
+    // the view on the same part of the design. The old fonts go only once no control uses them.
     FontSet old = std::exchange(m_fonts, FontSet(dpi));
     m_dpi = dpi;
     layOutControls();
-    m_scroller.setContent({design::twipsToPixels(m_layout.clientWidth, dpi),
-                           design::twipsToPixels(m_layout.clientHeight, dpi)},
-                          lineHeight(dpi));
+    m_scroller.setContent(contentSize(m_layout, dpi), lineHeight(dpi), dpi);
     ::SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!::IsZoomed(hwnd())) {
+        // The client keeps the design's size even where the frame drawn differs from the one
+        // suggested (a Windows that does not ask WM_GETDPISCALEDSIZE scales the whole frame).
+        const SIZE view = m_scroller.viewSize();
+        const int dx = design::twipsToPixels(m_layout.clientWidth, dpi) - view.cx;
+        const int dy = design::twipsToPixels(m_layout.clientHeight, dpi) - view.cy;
+        if (dx || dy)
+            ::SetWindowPos(hwnd(), nullptr, 0, 0, suggested.right - suggested.left + dx,
+                           suggested.bottom - suggested.top + dy,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     m_scroller.update();
     ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -242,30 +272,33 @@ void Win32Window::show()
 {
     ::ShowWindow(hwnd(), m_layout.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     ::UpdateWindow(hwnd());
-    // The first control in the tab order that can take the focus has it; the window opens at
-    // the top of its design all the same.
-    m_opening = true;
-    for (const BuiltControl &control : m_controls) {
-        if (::GetWindowLongW(control.hwnd, GWL_STYLE) & WS_TABSTOP) {
-            ::SetFocus(control.hwnd);
-            m_lastFocus = control.hwnd;
-            break;
-        }
+    // The design's first focus has it, and the window opens scrolled so that it is in sight.
+    if (const BuiltControl *first = controlByDesign(design::initialFocus(m_layout))) {
+        ::SetFocus(first->hwnd);
+        m_lastFocus = first->hwnd;
     }
-    m_opening = false;
+}
+
+bool Win32Window::isInFront() const
+{
+    return ::GetForegroundWindow() == hwnd() && ::GetActiveWindow() == hwnd();
 }
 
 void Win32Window::bringToFront()
 {
-    if (::IsIconic(hwnd())) {
+    if (::IsIconic(hwnd()))
         ::ShowWindow(hwnd(), SW_RESTORE);
-    } else if (::GetForegroundWindow() != hwnd()) {
-        // A window manager may have put it behind others or minimised it without telling the
-        // system (Wine under X): shown afresh, it comes back to the front with the keyboard.
+    const bool wasInFront = isInFront();
+    activate();
+    // Where the system does not keep the front, or did not bring the window there, it is shown
+    // afresh: a window manager raises and focuses a newly shown window, and so brings back one
+    // it had put behind others or minimised. Hiding it costs a flash, so only then.
+    const bool managerOwesIt = m_front == FrontKeeper::WindowManager && !wasInFront;
+    if (managerOwesIt || !isInFront()) {
         ::ShowWindow(hwnd(), SW_HIDE);
         ::ShowWindow(hwnd(), SW_SHOW);
+        activate();
     }
-    activate();
 }
 
 void Win32Window::activate()
@@ -348,16 +381,49 @@ const BuiltControl *Win32Window::controlByHwnd(HWND hwnd) const
     return nullptr;
 }
 
+const BuiltControl *Win32Window::controlByDesign(const design::ControlLayout *design) const
+{
+    for (const BuiltControl &control : m_controls)
+        if (control.design == design)
+            return &control;
+    return nullptr;
+}
+
 void Win32Window::pressFocused()
 {
-    // Enter presses the focused button, as Space does; on the About window, cmdOK unless
-    // another button has the focus.
+    // Enter presses the focused button, as Space does, else the window's default button.
     const BuiltControl *focused = controlByHwnd(::GetFocus());
-    if (focused && (focused->design->kind == ControlKind::Button ||
-                    focused->design->kind == ControlKind::Logo))
-        ::SendMessageW(focused->hwnd, BM_CLICK, 0, 0);
-    else if (HWND ok = control(ControlRole::Ok))
-        ::SendMessageW(ok, BM_CLICK, 0, 0);
+    const BuiltControl *pressed =
+        controlByDesign(design::enterPresses(m_layout, focused ? focused->design : nullptr));
+    if (pressed)
+        ::SendMessageW(pressed->hwnd, BM_CLICK, 0, 0);
+}
+
+void Win32Window::focusMovedTo(const BuiltControl *focused)
+{
+    // The default frame goes where the design puts it for this focus. Outside a dialog the
+    // system keeps no default button: IsDialogMessage only tidies the frames up after a Tab,
+    // and asks the window which button has it (DM_GETDEFID).
+    const design::ControlLayout *framed =
+        design::defaultFrame(m_layout, focused ? focused->design : nullptr);
+    for (const BuiltControl &control : m_controls) {
+        if (control.design->kind != ControlKind::Button)
+            continue;
+        const bool hasFrame =
+            (::GetWindowLongW(control.hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        if (hasFrame != (control.design == framed))
+            ::SendMessageW(control.hwnd, BM_SETSTYLE,
+                           control.design == framed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
+}
+
+LRESULT Win32Window::defaultId() const
+{
+    // The button with the default frame, as a dialog tells it.
+    const BuiltControl *focused = controlByHwnd(::GetFocus());
+    const BuiltControl *framed =
+        controlByDesign(design::defaultFrame(m_layout, focused ? focused->design : nullptr));
+    return framed ? MAKELRESULT(framed->id, DC_HASDEFID) : 0;
 }
 
 void Win32Window::onCommand(int id)
@@ -367,9 +433,8 @@ void Win32Window::onCommand(int id)
         return;
     }
     if (id == IDCANCEL) {
-        // Esc does what the cancel button does, where the window has one.
-        if (control(ControlRole::Ok))
-            m_events.controlUsed(ControlRole::Ok, 0);
+        if (const design::ControlLayout *cancel = design::cancelButton(m_layout))
+            m_events.controlUsed(cancel->role, cancel->choice);
         return;
     }
     if (id >= firstMenuId && id < firstMenuId + int(m_menuRoles.size())) {
@@ -416,12 +481,21 @@ void Win32Window::drawLogo(const DRAWITEMSTRUCT &item)
 LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND:
-        if (lParam == 0 || HIWORD(wParam) == BN_CLICKED)
+    case WM_COMMAND: {
+        if (lParam == 0 || HIWORD(wParam) == BN_CLICKED) {
             onCommand(LOWORD(wParam));
-        else if ((HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == LBN_SETFOCUS) && !m_opening)
-            m_scroller.scrollIntoView(reinterpret_cast<HWND>(lParam)); // Tab may go out of view
+            return 0;
+        }
+        const BuiltControl *control = controlByHwnd(reinterpret_cast<HWND>(lParam));
+        const bool list = control && control->design->kind == ControlKind::List;
+        if (control && HIWORD(wParam) == (list ? LBN_SETFOCUS : BN_SETFOCUS)) {
+            focusMovedTo(control);
+            m_scroller.scrollIntoView(control->hwnd); // the focus in sight
+        }
         return 0;
+    }
+    case DM_GETDEFID:
+        return defaultId();
     case WM_SIZE:
         m_scroller.update();
         break;
@@ -434,6 +508,12 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETMINMAXINFO:
         limitMaximizedSize(*reinterpret_cast<MINMAXINFO *>(lParam));
         return 0;
+    case WM_GETDPISCALEDSIZE:
+        // At the new density the client is the design's again; maximized, the system decides.
+        if (::IsZoomed(hwnd()) || ::IsIconic(hwnd()))
+            break;
+        *reinterpret_cast<SIZE *>(lParam) = frameSizeAt(int(wParam));
+        return TRUE;
     case WM_DPICHANGED:
         dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
         return 0;

@@ -67,7 +67,7 @@ Win32Driver::Win32Driver()
 void Win32Driver::restart(const std::vector<WindowKind> &opened)
 {
     m_program.reset();
-    m_program = std::make_unique<Program>();
+    m_program = std::make_unique<Win32Program>();
     m_boxesAtStart = m_boxes.shown.size();
     if (opened.empty())
         m_program->shell.run();

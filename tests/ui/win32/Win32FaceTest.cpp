@@ -7,11 +7,13 @@
 #include "text/Utf16.h"
 #include "ui/design/AppTexts.h"
 #include "ui/design/Fonts.h"
+#include "ui/design/KeyRoles.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Win32Controls.h"
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
+#include <uxtheme.h>
 
 #include <cmath>
 #include <cstdint>
@@ -25,8 +27,8 @@ namespace {
 
 using testing::dispatchWhileUp;
 using testing::MessageBoxes;
-using testing::Program;
 using testing::textOf;
+using testing::Win32Program;
 
 // What a screen reader hears as the control's name, where the system's accessibility gives one
 // (Wine 8's gives none for a list: it names a control by its own window text alone).
@@ -83,7 +85,7 @@ std::set<COLORREF> drawnColours(HWND control)
 // the process's own).
 class SystemColours {
 public:
-    SystemColours(Program &program, const std::vector<std::pair<int, COLORREF>> &colours)
+    SystemColours(Win32Program &program, const std::vector<std::pair<int, COLORREF>> &colours)
         : m_program(program)
     {
         std::vector<COLORREF> changed;
@@ -104,7 +106,7 @@ public:
     SystemColours &operator=(const SystemColours &) = delete;
 
 private:
-    Program &m_program;
+    Win32Program &m_program;
     std::vector<int> m_indexes;
     std::vector<COLORREF> m_original;
 };
@@ -202,7 +204,42 @@ void expectDrawnAsChosen(HWND control, const design::FontSpec &font, int dpi)
         << drawn.face << (drawn.bitmap ? " (bitmap)" : "");
 }
 
-void solve(Program &program, WindowKind kind)
+// Counts the times a window is sent WM_SHOWWINDOW to hide it, while the counter lives.
+class HideCounter {
+public:
+    explicit HideCounter(HWND watched)
+        : m_hook(::SetWindowsHookExA(WH_CALLWNDPROC, &HideCounter::sent, nullptr,
+                                     ::GetCurrentThreadId()))
+    {
+        s_watched = watched;
+        s_hides = 0;
+    }
+    ~HideCounter()
+    {
+        ::UnhookWindowsHookEx(m_hook);
+        s_watched = nullptr;
+    }
+    HideCounter(const HideCounter &) = delete;
+    HideCounter &operator=(const HideCounter &) = delete;
+
+    int hides() const { return s_hides; }
+
+private:
+    static LRESULT CALLBACK sent(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto *message = reinterpret_cast<const CWPSTRUCT *>(lParam);
+        if (code == HC_ACTION && message->hwnd == s_watched && message->message == WM_SHOWWINDOW &&
+            !message->wParam)
+            ++s_hides;
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline HWND s_watched = nullptr;
+    static inline int s_hides = 0;
+    HHOOK m_hook;
+};
+
+void solve(Win32Program &program, WindowKind kind)
 {
     const QuestionDefinition &q = question(*questionNumber(kind));
     for (std::size_t choice : solvingPicks(q))
@@ -211,7 +248,7 @@ void solve(Program &program, WindowKind kind)
 
 TEST(Win32Face, StartPageLeadsIntoTheQuizByTheLogoOnly)
 {
-    Program program;
+    Win32Program program;
     program.shell.run();
     program.pump();
     EXPECT_EQ(::GetFocus(), program.control(WindowKind::Start, "Command2"));
@@ -228,18 +265,21 @@ TEST(Win32Face, StartPageLeadsIntoTheQuizByTheLogoOnly)
 TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
 {
     const BitmapSansSerif bitmapSansSerif;
-    Program program;
+    Win32Program program;
     const int dpi = dpi::ofSystem();
     for (WindowKind kind : testing::everyWindowKind()) {
         Win32Window &window = program.open(kind);
         const design::WindowLayout &layout = window.layout();
         SCOPED_TRACE(layout.name);
+        // Where the window does not show its design whole, it opens scrolled to its focus.
+        const POINT scrolled = window.scrollOffset();
         for (const BuiltControl &control : window.controls()) {
             SCOPED_TRACE(control.design->name);
             RECT r;
             ::GetWindowRect(control.hwnd, &r);
             ::MapWindowPoints(HWND_DESKTOP, window.hwnd(), reinterpret_cast<POINT *>(&r), 2);
-            const RECT expected = toPixels(control.design->rect, dpi);
+            RECT expected = toPixels(control.design->rect, dpi);
+            ::OffsetRect(&expected, -scrolled.x, -scrolled.y);
             EXPECT_EQ(r.left, expected.left);
             EXPECT_EQ(r.top, expected.top);
             EXPECT_EQ(r.right, expected.right);
@@ -289,7 +329,7 @@ TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
 // At any density, every label's and button's text fits inside its box.
 TEST(Win32Face, TextsFitTheirBoxes)
 {
-    Program program;
+    Win32Program program;
     SCOPED_TRACE("dpi " + std::to_string(dpi::ofSystem()));
     for (WindowKind kind : testing::everyWindowKind()) {
         Win32Window &window = program.open(kind);
@@ -321,7 +361,7 @@ TEST(Win32Face, TextsFitTheirBoxes)
 }
 
 // Reports nowhere: a window built from a design of the test's own.
-struct NoEvents : design::WindowEvents {
+struct NoEvents : shell::WindowEvents {
     void controlUsed(design::ControlRole, std::size_t) override {}
     void menuUsed(design::MenuRole) override {}
     void closeRequested() override {}
@@ -344,10 +384,10 @@ TEST(Win32Face, TextBeyondAsciiIsShownAsWritten)
     layout.menus[0].text = text.c_str();
     layout.menus[0].items[0].text = text.c_str();
 
-    Program program;
+    Win32Program program;
     MessageBoxes boxes;
     NoEvents events;
-    const std::unique_ptr<design::FaceWindow> shown = program.face.createWindow(layout, events);
+    const std::unique_ptr<shell::FaceWindow> shown = program.face.createWindow(layout, events);
     auto &window = static_cast<Win32Window &>(*shown);
     window.show();
     program.settle();
@@ -378,7 +418,7 @@ TEST(Win32Face, TextBeyondAsciiIsShownAsWritten)
 
 TEST(Win32Face, TypicalPassOnQuestionFour)
 {
-    Program program;
+    Win32Program program;
     MessageBoxes boxes;
     Win32Window &q4 = program.open(WindowKind::Question4);
     const char *order[] = {"Command6", "Command10", "Command9", "Command8"};
@@ -408,7 +448,7 @@ TEST(Win32Face, TypicalPassOnQuestionFour)
 // command or close a window while the box is up.
 TEST(Win32Face, NothingRunsWhileAMessageBoxIsUp)
 {
-    Program program;
+    Win32Program program;
     MessageBoxes boxes;
     program.open(WindowKind::About);
     Win32Window &q1 = program.open(WindowKind::Question1);
@@ -435,7 +475,7 @@ TEST(Win32Face, NothingRunsWhileAMessageBoxIsUp)
 
 TEST(Win32Face, AMessageBelongsToTheWindowThatRaisedIt)
 {
-    Program program;
+    Win32Program program;
     MessageBoxes boxes;
     Win32Window &about = program.open(WindowKind::About);
     program.open(WindowKind::Question1);
@@ -449,7 +489,7 @@ TEST(Win32Face, AMessageBelongsToTheWindowThatRaisedIt)
 TEST(Win32Face, FileExitEndsTheProgramAndClosingTheLastWindowDoesToo)
 {
     {
-        Program program;
+        Win32Program program;
         Win32Window &q1 = program.open(WindowKind::Question1);
         program.open(WindowKind::About);
         ::SendMessageA(q1.hwnd(), WM_COMMAND, Win32Window::firstMenuId, 0);
@@ -458,7 +498,7 @@ TEST(Win32Face, FileExitEndsTheProgramAndClosingTheLastWindowDoesToo)
         EXPECT_TRUE(program.openKinds().empty());
     }
     {
-        Program program;
+        Win32Program program;
         Win32Window &q1 = program.open(WindowKind::Question1);
         Win32Window &about = program.open(WindowKind::About);
         ::SendMessageA(q1.hwnd(), WM_CLOSE, 0, 0);
@@ -477,7 +517,7 @@ TEST(Win32Face, EveryQuestionCanBeAnsweredByTabAndSpaceAlone)
 {
     for (int k = 1; k <= questionCount; ++k) {
         SCOPED_TRACE("question " + std::to_string(k));
-        Program program;
+        Win32Program program;
         MessageBoxes boxes;
         const WindowKind kind = questionWindow(k);
         Win32Window &window = program.open(kind);
@@ -507,12 +547,12 @@ TEST(Win32Face, EveryQuestionCanBeAnsweredByTabAndSpaceAlone)
     }
 }
 
-// Dragged to monitors of other densities: every control's place and font, and the frame, follow
-// the layout at the new density.
+// Dragged to monitors of other densities: every control's place and font follow the layout at
+// the new density (Screens.AChangeOfDpiKeepsThePlace follows the client and the view).
 TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
 {
     const BitmapSansSerif bitmapSansSerif;
-    Program program;
+    Win32Program program;
     for (WindowKind kind : testing::everyWindowKind()) {
         Win32Window &window = program.open(kind);
         SCOPED_TRACE(window.layout().name);
@@ -520,17 +560,9 @@ TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
             SCOPED_TRACE("dpi " + std::to_string(dpi));
             RECT suggested;
             ::GetWindowRect(window.hwnd(), &suggested);
-            suggested.right = suggested.left + ::MulDiv(suggested.right - suggested.left, dpi, 96);
-            suggested.bottom = suggested.top + ::MulDiv(suggested.bottom - suggested.top, dpi, 96);
             ::SendMessageA(window.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                            reinterpret_cast<LPARAM>(&suggested));
             program.pump();
-            RECT frame;
-            ::GetWindowRect(window.hwnd(), &frame);
-            if (!::IsZoomed(window.hwnd())) {
-                EXPECT_EQ(frame.right - frame.left, suggested.right - suggested.left);
-                EXPECT_EQ(frame.bottom - frame.top, suggested.bottom - suggested.top);
-            }
             EXPECT_EQ(window.dpi(), dpi);
             const POINT scrolled = window.scrollOffset();
             for (const BuiltControl &control : window.controls()) {
@@ -560,7 +592,7 @@ TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
 // the About window and eighty moves between questions.
 TEST(Win32Face, NoHandleIsLeftBehind)
 {
-    Program program;
+    Win32Program program;
     program.open(WindowKind::Question1);
     const long before = liveHandles;
     for (int round = 0; round < 40; ++round) {
@@ -579,7 +611,7 @@ TEST(Win32Face, NoHandleIsLeftBehind)
 // A change of the system's colours (a high-contrast theme) repaints every window in them.
 TEST(Win32Face, WindowsTakeTheSystemsColours)
 {
-    Program program;
+    Win32Program program;
     Win32Window &start = program.open(WindowKind::Start);
     Win32Window &q2 = program.open(WindowKind::Question2);
     const int indexes[] = {COLOR_MENUBAR, COLOR_BTNFACE};
@@ -606,7 +638,7 @@ TEST(Win32Face, WindowsTakeTheSystemsColours)
 TEST(Win32Face, TheAnswerListIsNamedByThePromptAndTheTabOrderStays)
 {
     const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    Program program;
+    Win32Program program;
     for (int k = 1; k <= questionCount; ++k) {
         const WindowKind kind = questionWindow(k);
         Win32Window &window = program.open(kind);
@@ -662,7 +694,7 @@ TEST(Win32Face, TextsStandOutInAHighContrastScheme)
         {WindowKind::Question2, "Label1", white},     {WindowKind::Question2, "Label2", white},
         {WindowKind::Start, "Label1", yellow},        {WindowKind::Start, "Label5", yellow},
     };
-    Program program;
+    Win32Program program;
     for (WindowKind kind : {WindowKind::Start, WindowKind::Question2, WindowKind::About})
         program.open(kind);
     const auto expectDrawn = [&](const char *scheme, bool highContrast) {
@@ -687,6 +719,139 @@ TEST(Win32Face, TextsStandOutInAHighContrastScheme)
         expectDrawn("opened in high contrast", true);
     }
     expectDrawn("back to normal", false);
+}
+
+// With the system's visual style on (a new Wine prefix has its "Light" style on, as Windows 10
+// and 11 have theirs), the program's buttons, lists and message boxes are drawn in it: Common
+// Controls 6 opens the style for each of them, where the older controls draw the classic look.
+TEST(Win32Face, ControlsAndMessageBoxesTakeTheVisualStyle)
+{
+    ASSERT_TRUE(::IsThemeActive()) << "this session has no visual style on";
+    Win32Program program;
+    MessageBoxes boxes;
+    for (WindowKind kind : testing::everyWindowKind()) {
+        Win32Window &window = program.open(kind);
+        for (const BuiltControl &control : window.controls()) {
+            const auto controlKind = control.design->kind;
+            if (controlKind == design::ControlKind::Button ||
+                controlKind == design::ControlKind::List) {
+                EXPECT_NE(::GetWindowTheme(control.hwnd), nullptr)
+                    << window.layout().name << "/" << control.design->name << " is drawn classic";
+            }
+        }
+        program.shell.closeWindow(kind);
+        program.pump();
+    }
+
+    bool themedBox = false;
+    boxes.whileShown = [&](const MessageBoxes::Shown &shown) {
+        themedBox = ::GetWindowTheme(::GetDlgItem(shown.box, IDOK)) != nullptr;
+    };
+    program.open(WindowKind::Start);
+    program.click(WindowKind::Start, "Command3");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(themedBox) << "the message box's OK button is drawn classic";
+}
+
+// The buttons that show the default frame (BS_DEFPUSHBUTTON).
+std::vector<std::string> framedButtons(const Win32Window &window)
+{
+    std::vector<std::string> framed;
+    for (const BuiltControl &control : window.controls())
+        if (control.design->kind == design::ControlKind::Button &&
+            (::GetWindowLongA(control.hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            framed.push_back(control.design->name);
+    return framed;
+}
+
+const BuiltControl *focusedControl(const Win32Window &window)
+{
+    for (const BuiltControl &control : window.controls())
+        if (control.hwnd == ::GetFocus())
+            return &control;
+    return nullptr;
+}
+
+// The button with the focus shows the default frame from the moment the window opens, where
+// Enter presses it, and the frame moves with the focus: by Tab all round the window, and by a
+// click. With the focus on the list or the logo no button shows it; on the About window
+// "I've got it" keeps it unless "Useless" has the focus.
+TEST(Win32Face, TheDefaultFrameFollowsTheFocusFromTheFirstMoment)
+{
+    Win32Program program;
+    for (WindowKind kind : testing::everyWindowKind()) {
+        Win32Window &window = program.open(kind);
+        const design::WindowLayout &layout = window.layout();
+        SCOPED_TRACE(layout.name);
+        const BuiltControl *atOpen = focusedControl(window);
+        ASSERT_NE(atOpen, nullptr);
+        EXPECT_EQ(atOpen->design, design::initialFocus(layout));
+        EXPECT_EQ(framedButtons(window), std::vector<std::string>{atOpen->design->name});
+
+        const auto expectFrameWithTheFocus = [&] {
+            const BuiltControl *focused = focusedControl(window);
+            ASSERT_NE(focused, nullptr);
+            const design::ControlLayout *framed = design::defaultFrame(layout, focused->design);
+            EXPECT_EQ(framedButtons(window),
+                      framed ? std::vector<std::string>{framed->name} : std::vector<std::string>{})
+                << "with the focus on " << focused->design->name;
+        };
+        program.key(VK_TAB);
+        EXPECT_NE(focusedControl(window), atOpen);
+        expectFrameWithTheFocus();
+        for (const BuiltControl &control : window.controls()) {
+            if (control.hwnd != atOpen->hwnd && design::takesFocus(control.design->kind)) {
+                program.key(VK_TAB);
+                expectFrameWithTheFocus();
+            }
+        }
+        EXPECT_EQ(focusedControl(window), atOpen) << "Tab came round";
+        program.shell.closeWindow(kind);
+        program.pump();
+    }
+
+    // A click gives the button the focus, and the frame.
+    Win32Window &q3 = program.open(WindowKind::Question3);
+    program.click(WindowKind::Question3, "Command2");
+    EXPECT_EQ(framedButtons(q3), std::vector<std::string>{"Command2"});
+}
+
+// Del on question 1 brings the open About window back to the front by activating it, whether it
+// was behind question 1 or minimised: as on Windows, it is not hidden on the way, which would
+// make it flash (only a window manager that the system does not hear from needs that, and not
+// for a window already in front).
+TEST(Win32Face, AboutComesToTheFrontWithoutFlashing)
+{
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "minimised" : "behind question 1");
+        Win32Program program(FrontKeeper::System);
+        Win32Window &q1 = program.open(WindowKind::Question1);
+        Win32Window &about = program.open(WindowKind::About);
+        if (minimised)
+            ::ShowWindow(about.hwnd(), SW_MINIMIZE);
+        q1.activate();
+        program.settle();
+        ASSERT_TRUE(q1.isActive());
+        const HideCounter counter(about.hwnd());
+        program.key(VK_DELETE);
+        EXPECT_EQ(program.window(WindowKind::About), &about) << "the same window";
+        EXPECT_FALSE(::IsIconic(about.hwnd()));
+        EXPECT_TRUE(about.isActive());
+        EXPECT_EQ(::GetForegroundWindow(), about.hwnd());
+        EXPECT_EQ(counter.hides(), 0);
+    }
+    // Already in front, it is shown again without flashing whoever keeps the front.
+    for (const FrontKeeper front : {FrontKeeper::System, FrontKeeper::WindowManager}) {
+        Win32Program program(front);
+        program.open(WindowKind::Question1);
+        Win32Window &about = program.open(WindowKind::About);
+        ASSERT_TRUE(about.isActive());
+        const HideCounter counter(about.hwnd());
+        program.shell.showWindow(WindowKind::About); // what Info/About does
+        program.pump();
+        EXPECT_TRUE(about.isActive());
+        EXPECT_EQ(counter.hides(), 0);
+    }
 }
 
 } // namespace

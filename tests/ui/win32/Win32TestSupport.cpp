@@ -12,7 +12,7 @@ constexpr UINT answerMessage = WM_APP + 10;
 constexpr UINT keyMessage = WM_APP + 11;
 
 MessageBoxes *answering = nullptr;
-Program *typing = nullptr;
+Win32Program *typing = nullptr;
 WindowManagerFocus *watching = nullptr;
 
 // The window that reads typed keys: one of its messages stands for one key event.
@@ -208,19 +208,19 @@ std::vector<WindowKind> everyWindowKind()
     return kinds;
 }
 
-Program::Program()
-    : platform(new sysinfo::testing::FakePlatform),
+Win32Program::Win32Program(FrontKeeper front)
+    : platform(new sysinfo::testing::FakePlatform), face(front),
       shell(face, std::unique_ptr<sysinfo::PlatformServices>(platform))
 {
     typing = this;
 }
 
-Program::~Program()
+Win32Program::~Win32Program()
 {
     typing = nullptr;
 }
 
-void Program::pump()
+void Win32Program::pump()
 {
     MSG message;
     while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -230,7 +230,7 @@ void Program::pump()
     }
 }
 
-bool Program::pumpUntil(const std::function<bool()> &done, DWORD milliseconds)
+bool Win32Program::pumpUntil(const std::function<bool()> &done, DWORD milliseconds)
 {
     const DWORD deadline = ::GetTickCount() + milliseconds;
     while (!done() && int(deadline - ::GetTickCount()) > 0) {
@@ -240,25 +240,25 @@ bool Program::pumpUntil(const std::function<bool()> &done, DWORD milliseconds)
     return done();
 }
 
-void Program::settle()
+void Win32Program::settle()
 {
     pump();
     pumpUntil([this] { return !windowManager.owesFocus(); }, 5000);
 }
 
-Win32Window &Program::open(WindowKind kind)
+Win32Window &Win32Program::open(WindowKind kind)
 {
     shell.showWindow(kind);
     settle();
     return *window(kind);
 }
 
-Win32Window *Program::window(WindowKind kind) const
+Win32Window *Win32Program::window(WindowKind kind) const
 {
     return static_cast<Win32Window *>(shell.window(kind));
 }
 
-HWND Program::control(WindowKind kind, const char *name) const
+HWND Win32Program::control(WindowKind kind, const char *name) const
 {
     const Win32Window *window = this->window(kind);
     if (!window)
@@ -269,12 +269,12 @@ HWND Program::control(WindowKind kind, const char *name) const
     return nullptr;
 }
 
-std::vector<std::string> Program::rows(WindowKind kind) const
+std::vector<std::string> Win32Program::rows(WindowKind kind) const
 {
     return rowsOf(window(kind)->control(design::ControlRole::List));
 }
 
-std::vector<WindowKind> Program::openKinds() const
+std::vector<WindowKind> Win32Program::openKinds() const
 {
     std::vector<WindowKind> open;
     for (int k = 0; k <= int(WindowKind::About); ++k)
@@ -283,19 +283,19 @@ std::vector<WindowKind> Program::openKinds() const
     return open;
 }
 
-void Program::click(WindowKind kind, const char *name)
+void Win32Program::click(WindowKind kind, const char *name)
 {
     ::SendMessageW(control(kind, name), BM_CLICK, 0, 0);
     pump();
 }
 
-void Program::key(WORD virtualKey, bool alt)
+void Win32Program::key(WORD virtualKey, bool alt)
 {
     typeKey(*this, virtualKey, alt);
     pump();
 }
 
-void typeAccessKey(Program &, char character)
+void typeAccessKey(Win32Program &, char character)
 {
     // What Windows sends for Alt and a character: a system key, then a system character.
     const WORD virtualKey = WORD(::VkKeyScanA(character) & 0xFF);
@@ -304,7 +304,7 @@ void typeAccessKey(Program &, char character)
     type(WM_SYSKEYUP, virtualKey);
 }
 
-void typeKey(Program &program, WORD virtualKey, bool alt)
+void typeKey(Win32Program &program, WORD virtualKey, bool alt)
 {
     if (alt) {
         typeAccessKey(program, char(::MapVirtualKeyA(virtualKey, MAPVK_VK_TO_CHAR)));

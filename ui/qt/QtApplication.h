@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/design/AppShell.h"
 #include "ui/qt/QtFace.h"
+#include "ui/shell/AppShell.h"
 
 #include <QApplication>
 
@@ -12,9 +12,9 @@ namespace trivell::ui {
 // The running program: Qt's application object and the shell. The program takes no arguments,
 // so Qt is given the program's name alone and none of its own options (-reverse, -stylesheet,
 // -qwindowtitle, ...) can change it; the environment still chooses Qt's platform.
-class Program {
+class QtApplication {
 public:
-    Program(int argc, char *argv[]);
+    QtApplication(int argc, char *argv[]);
 
     // Shows the start page and runs until the program ends; the exit status.
     int exec();
@@ -25,7 +25,7 @@ private:
     int m_qtArgumentCount = 1;
     QApplication m_application;
     QtFace m_face;
-    design::AppShell m_shell;
+    shell::AppShell m_shell;
 };
 
 } // namespace trivell::ui

@@ -9,16 +9,22 @@
 #include "core/PickOrder.h"
 #include "core/QuizFlow.h"
 #include "sysinfo/SystemInfoLauncher.h"
-#include "ui/design/AppShell.h"
 #include "ui/design/AppTexts.h"
+#include "ui/shell/AppShell.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <stdexcept>
 
-namespace trivell::design {
+namespace trivell::shell {
 namespace {
+
+using design::applicationTitle;
+using design::ControlLayout;
+using design::layoutOf;
+using design::Menu;
+using design::MenuItem;
 
 using testing::FakeFace;
 using testing::FakeWindow;
@@ -395,6 +401,41 @@ TEST(Shell, UselessStartsTheToolOrSaysItCannot)
     }
 }
 
+// Windows ends the session, or closes the program for an update, while a grade's box is up: the
+// program ends at once, and nothing takes the keyboard once the box goes.
+TEST(Shell, TheEndOfTheSessionEndsTheProgramAtOnceEvenUnderABox)
+{
+    FakeFace face;
+    {
+        AppShell shell(face, std::make_unique<sysinfo::testing::FakePlatform>());
+        ASSERT_EQ(face.programEvents, &shell);
+        shell.showWindow(About);
+        shell.showWindow(Q4);
+        auto &q4 = *static_cast<FakeWindow *>(shell.window(Q4));
+        q4.use(ControlRole::Answer, solvingPicks(question(4))[1]);
+        std::size_t endedAt = 0;
+        face.whileShown = [&](const FakeFace::Box &) {
+            face.programEvents->sessionEnding();
+            endedAt = face.log.size();
+            EXPECT_EQ(face.loopsEnded, 1);
+            EXPECT_EQ(shell.window(Q4), nullptr);
+            EXPECT_EQ(shell.window(About), nullptr);
+            EXPECT_TRUE(std::none_of(face.windows.begin(), face.windows.end(),
+                                     [](const FakeWindow *w) { return w->visible; }));
+            face.runIdleTasks();
+            EXPECT_EQ(face.windows.size(), 2u) << "deleted under the box";
+        };
+        q4.use(ControlRole::Grade);
+        ASSERT_EQ(face.boxes.size(), 1u);
+        EXPECT_EQ(face.log.size(), endedAt) << "nothing shown or activated after the end";
+        face.programEvents->sessionEnding();
+        EXPECT_EQ(face.loopsEnded, 1) << "the program ends once";
+        face.runIdleTasks();
+        EXPECT_TRUE(face.windows.empty());
+    }
+    EXPECT_EQ(face.programEvents, nullptr) << "the shell is gone";
+}
+
 // A face whose box fails: the program does not stay locked behind a box that is gone.
 TEST(Shell, AFailingBoxLeavesNoGuardUp)
 {
@@ -409,4 +450,4 @@ TEST(Shell, AFailingBoxLeavesNoGuardUp)
 }
 
 } // namespace
-} // namespace trivell::design
+} // namespace trivell::shell

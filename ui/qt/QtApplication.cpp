@@ -1,4 +1,4 @@
-#include "ui/qt/Program.h"
+#include "ui/qt/QtApplication.h"
 
 #include "trivell/Identity.h"
 #include "ui/qt/AppIdentity.h"
@@ -7,7 +7,7 @@
 
 namespace trivell::ui {
 
-Program::Program(int argc, char *argv[])
+QtApplication::QtApplication(int argc, char *argv[])
     : m_name(argc > 0 && argv[0] ? argv[0] : "trivell"), m_qtArguments{m_name.data(), nullptr},
       m_application(m_qtArgumentCount, m_qtArguments), m_shell(m_face)
 {
@@ -23,7 +23,7 @@ Program::Program(int argc, char *argv[])
                      Qt::QueuedConnection);
 }
 
-int Program::exec()
+int QtApplication::exec()
 {
     m_shell.run();
     return QApplication::exec();

@@ -11,7 +11,13 @@
 // What the shell needs of a face, and what a face's windows tell the shell. A face builds
 // windows from their designs and wires its toolkit's events to them; everything the program
 // decides is the shell's.
-namespace trivell::design {
+namespace trivell::shell {
+
+// The designs' words, in which the shell and the faces speak.
+using design::ControlRole;
+using design::MenuRole;
+using design::Mirror;
+using design::WindowLayout;
 
 // What a face's window reports to the shell: the use of one of its controls or menu items, and
 // a close through its frame. The shell decides whether it runs at all.
@@ -25,6 +31,17 @@ public:
 
 protected:
     ~WindowEvents() = default;
+};
+
+// What a face reports to the shell about the program as a whole.
+class ProgramEvents {
+public:
+    // The system ends the user's session, or closes the program to update it (Windows' Restart
+    // Manager, which Windows Installer uses): the program keeps nothing, so it ends at once.
+    virtual void sessionEnding() = 0;
+
+protected:
+    ~ProgramEvents() = default;
 };
 
 // One window of a face, built from its design.
@@ -60,6 +77,9 @@ public:
     virtual void callWhenIdle(std::function<void()> task) = 0;
     // The program is over: the event loop returns.
     virtual void endLoop() = 0;
+    // Where the face reports the program's events from now on; null for nowhere. The shell
+    // sets itself for as long as it lives.
+    virtual void reportProgramEvents(ProgramEvents *events) = 0;
 };
 
-} // namespace trivell::design
+} // namespace trivell::shell

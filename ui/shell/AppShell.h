@@ -2,8 +2,8 @@
 
 #include "core/QuizShell.h"
 #include "sysinfo/PlatformServices.h"
-#include "ui/design/Face.h"
-#include "ui/design/WindowTable.h"
+#include "ui/shell/Face.h"
+#include "ui/shell/WindowTable.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@ namespace trivell {
 class QuizFlow;
 }
 
-namespace trivell::design {
+namespace trivell::shell {
 
 // The program's frame, for every face: at most one window of each kind, each question's attempt,
 // every message box, and the end. Every command of a window comes through here and runs only
@@ -22,7 +22,7 @@ namespace trivell::design {
 // window manager, a click on a window already closed) is refused, so nothing can destroy a
 // window under its own message box, nor run beside the handler that is waiting for the box.
 // Closed windows are hidden at once and deleted once the event loop is idle.
-class AppShell : public QuizShell {
+class AppShell : public QuizShell, public ProgramEvents {
 public:
     explicit AppShell(Face &face, std::unique_ptr<sysinfo::PlatformServices> platform =
                                       sysinfo::makePlatformServices());
@@ -41,6 +41,9 @@ public:
     // window takes the keyboard again afterwards.
     void showMessage(const std::string &text) override;
     void endProgram() override;
+    // Ends the program at once, also while a message box is up or a command is running: the
+    // windows close, the event loop ends, and the handlers that were running end as it unwinds.
+    void sessionEnding() override;
     const OrderingQuestion *attempt(int questionNumber) const override;
 
     // The open window of that kind, or null.
@@ -48,33 +51,32 @@ public:
     bool hasEnded() const { return m_table.hasEnded(); }
     bool messageShown() const { return m_table.messageShown(); }
 
-    // Deletes the windows that have closed, unless a command or a message box is still running;
-    // then it is tried again once they are over.
-    void disposeClosed();
-
 private:
-    class OpenWindow;
+    // Deletes the windows that have closed, unless a command or a message box is still running;
+    // then it is tried again once they are over. Only the idle task asks.
+    void disposeClosed();
+    class ShellWindow;
 
-    void controlUsed(OpenWindow &source, ControlRole role, std::size_t choice);
-    void menuUsed(OpenWindow &source, MenuRole role);
-    void closeRequested(OpenWindow &source);
-    template <class Command> void runCommand(OpenWindow &source, Command command);
+    void controlUsed(ShellWindow &source, ControlRole role, std::size_t choice);
+    void menuUsed(ShellWindow &source, MenuRole role);
+    void closeRequested(ShellWindow &source);
+    template <class Command> void runCommand(ShellWindow &source, Command command);
 
-    void answerCommand(OpenWindow &question, ControlRole role, std::size_t choice);
+    void answerCommand(ShellWindow &question, ControlRole role, std::size_t choice);
     void startSysInfo();
     void activateAfterClose();
-    OpenWindow *activeWindow() const;
+    ShellWindow *activeWindow() const;
     void endIfNoWindowIsLeft();
     void disposeWhenIdle();
 
     Face &m_face;
     std::unique_ptr<sysinfo::PlatformServices> m_platform;
     std::unique_ptr<QuizFlow> m_flow;
-    WindowTable<OpenWindow> m_table;
-    std::vector<std::unique_ptr<OpenWindow>> m_windows; // open, or closed until disposed of
+    WindowTable<ShellWindow> m_table;
+    std::vector<std::unique_ptr<ShellWindow>> m_windows; // open, or closed until disposed of
     bool m_disposalAsked = false;
     // Tasks left with the face after the shell is gone find this expired.
     std::shared_ptr<AppShell *> m_self = std::make_shared<AppShell *>(this);
 };
 
-} // namespace trivell::design
+} // namespace trivell::shell

@@ -1,4 +1,4 @@
-#include "ui/design/AppShell.h"
+#include "ui/shell/AppShell.h"
 
 #include "core/Catalogue.h"
 #include "core/OrderingQuestion.h"
@@ -10,8 +10,16 @@
 #include <optional>
 #include <utility>
 
-namespace trivell::design {
+namespace trivell::shell {
+
+using design::ControlLayout;
+
 namespace {
+
+using design::aboutCaption;
+using design::aboutVersion;
+using design::applicationTitle;
+using design::layoutOf;
 
 // The design as the window shows it once it is created: the About window's caption, version
 // and title are computed before it is first shown.
@@ -32,11 +40,11 @@ WindowLayout createdLayout(WindowKind kind)
 
 } // namespace
 
-// One window of the program as the shell keeps it: its design, its attempt when it is a
-// question, and the face's window, which reports its events here.
-class AppShell::OpenWindow final : public WindowEvents {
+// One window of the program as the shell keeps it, open or closed until it is deleted: its design,
+// its attempt when it is a question, and the face's window, which reports its events here.
+class AppShell::ShellWindow final : public WindowEvents {
 public:
-    OpenWindow(AppShell &shell, WindowKind kind) : shell(shell), layout(createdLayout(kind))
+    ShellWindow(AppShell &shell, WindowKind kind) : shell(shell), layout(createdLayout(kind))
     {
         if (auto number = questionNumber(kind))
             attempt.emplace(question(*number));
@@ -54,7 +62,7 @@ public:
     // Rows are only ever appended or all removed: the face empties its list or appends.
     void mirrorAttempt()
     {
-        const Mirror change = mirror(*attempt, rowsShown);
+        const Mirror change = design::mirror(*attempt, rowsShown);
         rowsShown = attempt->answers().size();
         window->mirror(change);
     }
@@ -69,10 +77,12 @@ public:
 AppShell::AppShell(Face &face, std::unique_ptr<sysinfo::PlatformServices> platform)
     : m_face(face), m_platform(std::move(platform)), m_flow(std::make_unique<QuizFlow>(*this))
 {
+    m_face.reportProgramEvents(this);
 }
 
 AppShell::~AppShell()
 {
+    m_face.reportProgramEvents(nullptr);
     m_table.closeAll();
     m_windows.clear();
 }
@@ -84,7 +94,7 @@ void AppShell::run()
 
 FaceWindow *AppShell::window(WindowKind kind) const
 {
-    const OpenWindow *open = m_table.find(kind);
+    const ShellWindow *open = m_table.find(kind);
     return open ? open->window.get() : nullptr;
 }
 
@@ -92,17 +102,17 @@ const OrderingQuestion *AppShell::attempt(int questionNumber) const
 {
     if (questionNumber < 1 || questionNumber > questionCount)
         return nullptr;
-    const OpenWindow *open = m_table.find(questionWindow(questionNumber));
+    const ShellWindow *open = m_table.find(questionWindow(questionNumber));
     return open && open->attempt ? &*open->attempt : nullptr;
 }
 
 void AppShell::showWindow(WindowKind kind)
 {
-    if (OpenWindow *open = m_table.find(kind)) {
+    if (ShellWindow *open = m_table.find(kind)) {
         open->window->bringToFront();
         return;
     }
-    auto open = std::make_unique<OpenWindow>(*this, kind);
+    auto open = std::make_unique<ShellWindow>(*this, kind);
     open->window = m_face.createWindow(open->layout, *open);
     m_windows.push_back(std::move(open));
     m_table.open(kind, m_windows.back().get());
@@ -111,7 +121,7 @@ void AppShell::showWindow(WindowKind kind)
 
 void AppShell::closeWindow(WindowKind kind)
 {
-    if (OpenWindow *closed = m_table.close(kind))
+    if (ShellWindow *closed = m_table.close(kind))
         closed->window->hide();
     endIfNoWindowIsLeft();
     activateAfterClose();
@@ -120,15 +130,20 @@ void AppShell::closeWindow(WindowKind kind)
 
 void AppShell::endProgram()
 {
-    for (OpenWindow *closed : m_table.closeAll())
+    for (ShellWindow *closed : m_table.closeAll())
         closed->window->hide();
     endIfNoWindowIsLeft();
     disposeWhenIdle();
 }
 
+void AppShell::sessionEnding()
+{
+    endProgram();
+}
+
 void AppShell::showMessage(const std::string &text)
 {
-    OpenWindow *owner = m_table.commandSource();
+    ShellWindow *owner = m_table.commandSource();
     if (!owner)
         owner = activeWindow();
     m_table.showingMessage(
@@ -144,7 +159,7 @@ void AppShell::disposeClosed()
     // Never while a handler is running: its window must outlive it.
     if (m_table.messageShown() || m_table.commandSource())
         return;
-    std::erase_if(m_windows, [this](const std::unique_ptr<OpenWindow> &open) {
+    std::erase_if(m_windows, [this](const std::unique_ptr<ShellWindow> &open) {
         return !m_table.isOpen(open.get());
     });
 }
@@ -153,7 +168,7 @@ void AppShell::disposeWhenIdle()
 {
     const bool closedWindowLeft = std::any_of(
         m_windows.begin(), m_windows.end(),
-        [this](const std::unique_ptr<OpenWindow> &open) { return !m_table.isOpen(open.get()); });
+        [this](const std::unique_ptr<ShellWindow> &open) { return !m_table.isOpen(open.get()); });
     if (!closedWindowLeft || m_disposalAsked)
         return;
     m_disposalAsked = true;
@@ -165,13 +180,13 @@ void AppShell::disposeWhenIdle()
     });
 }
 
-template <class Command> void AppShell::runCommand(OpenWindow &source, Command command)
+template <class Command> void AppShell::runCommand(ShellWindow &source, Command command)
 {
     m_table.run(&source, command);
     disposeWhenIdle();
 }
 
-void AppShell::controlUsed(OpenWindow &source, ControlRole role, std::size_t choice)
+void AppShell::controlUsed(ShellWindow &source, ControlRole role, std::size_t choice)
 {
     runCommand(source, [&] {
         const std::optional<int> question = questionNumber(source.kind());
@@ -219,7 +234,7 @@ void AppShell::controlUsed(OpenWindow &source, ControlRole role, std::size_t cho
     });
 }
 
-void AppShell::answerCommand(OpenWindow &question, ControlRole role, std::size_t choice)
+void AppShell::answerCommand(ShellWindow &question, ControlRole role, std::size_t choice)
 {
     if (!question.attempt)
         return;
@@ -233,7 +248,7 @@ void AppShell::answerCommand(OpenWindow &question, ControlRole role, std::size_t
     question.mirrorAttempt();
 }
 
-void AppShell::menuUsed(OpenWindow &source, MenuRole role)
+void AppShell::menuUsed(ShellWindow &source, MenuRole role)
 {
     runCommand(source, [&] {
         if (auto question = questionNumber(source.kind()))
@@ -243,7 +258,7 @@ void AppShell::menuUsed(OpenWindow &source, MenuRole role)
     });
 }
 
-void AppShell::closeRequested(OpenWindow &source)
+void AppShell::closeRequested(ShellWindow &source)
 {
     // Through the frame, every window simply closes, the About window too.
     runCommand(source, [&] { closeWindow(source.kind()); });
@@ -256,9 +271,9 @@ void AppShell::startSysInfo()
     }).StartSysInfo();
 }
 
-AppShell::OpenWindow *AppShell::activeWindow() const
+AppShell::ShellWindow *AppShell::activeWindow() const
 {
-    for (OpenWindow *open : m_table.windows())
+    for (ShellWindow *open : m_table.windows())
         if (open->window->isActive())
             return open;
     return nullptr;
@@ -270,14 +285,14 @@ void AppShell::activateAfterClose()
     // that is left takes it, even without a window manager to hand it on.
     if (activeWindow())
         return;
-    if (OpenWindow *next = m_table.nextActive())
+    if (ShellWindow *next = m_table.nextActive())
         next->window->activate();
 }
 
 void AppShell::endIfNoWindowIsLeft()
 {
-    if (m_table.endsNow())
+    if (m_table.endIfNoneIsOpen())
         m_face.endLoop();
 }
 
-} // namespace trivell::design
+} // namespace trivell::shell

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/design/Face.h"
+#include "ui/shell/Face.h"
 
 #include <algorithm>
 #include <functional>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace trivell::design::testing {
+namespace trivell::shell::testing {
 
 class FakeFace;
 
@@ -79,6 +79,8 @@ public:
         log.push_back("end");
     }
 
+    void reportProgramEvents(ProgramEvents *events) override { programEvents = events; }
+
     // Control is back in the event loop.
     void runIdleTasks()
     {
@@ -104,6 +106,7 @@ public:
     std::vector<FakeWindow *> windows; // that exist
     FakeWindow *active = nullptr;
     int loopsEnded = 0;
+    ProgramEvents *programEvents = nullptr; // the shell, while it lives
 };
 
 inline FakeWindow::FakeWindow(FakeFace &face, const WindowLayout &layout, WindowEvents &events)
@@ -159,4 +162,4 @@ inline void FakeWindow::mirror(const Mirror &change)
     answerEnabled = change.answerEnabled;
 }
 
-} // namespace trivell::design::testing
+} // namespace trivell::shell::testing
