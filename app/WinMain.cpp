@@ -3,8 +3,23 @@
 #include "app/RunningCopy.h"
 #include "text/Utf16.h"
 #include "trivell/Identity.h"
+#include "ui/design/AppTexts.h"
 #include "ui/shell/AppShell.h"
 #include "ui/win32/Win32Face.h"
+
+namespace {
+
+// Runs the program until it ends; the exit status, 1 when something failed.
+int runProgram()
+{
+    trivell::win32::Win32Face face;
+    trivell::shell::AppShell shell(face);
+    shell.run();
+    const int status = face.exec();
+    return shell.hasFailed() ? 1 : status;
+}
+
+} // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
@@ -14,8 +29,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     const trivell::app::RunningCopyMarker running = trivell::app::holdRunningCopyMarker(name);
     // Closed by Windows for an update, the program ends at once and is started again after it.
     trivell::app::registerForRestartAfterUpdate();
-    trivell::win32::Win32Face face;
-    trivell::shell::AppShell shell(face);
-    shell.run();
-    return face.exec();
+    try {
+        return runProgram();
+    } catch (...) {
+        // Not even the face could be set up, so no shell is there to tell the user.
+        using trivell::text::toUtf16Shown;
+        ::MessageBoxW(nullptr, toUtf16Shown(trivell::design::cannotGoOnText()).c_str(),
+                      toUtf16Shown(trivell::design::applicationTitle()).c_str(), MB_OK);
+        return 1;
+    }
 }

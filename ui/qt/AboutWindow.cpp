@@ -84,14 +84,16 @@ void AboutWindow::placeWithItsFrame()
 void AboutWindow::reject()
 {
     // Esc, whichever control has the focus.
-    if (m_cancel)
-        m_events.controlUsed(m_cancel->role, m_cancel->choice);
+    reportingFailure(m_events, [this] {
+        if (m_cancel)
+            m_events.controlUsed(m_cancel->role, m_cancel->choice);
+    });
 }
 
 void AboutWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    m_events.closeRequested();
+    reportingFailure(m_events, [this] { m_events.closeRequested(); });
 }
 
 } // namespace trivell::ui

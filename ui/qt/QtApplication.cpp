@@ -21,12 +21,14 @@ QtApplication::QtApplication(int argc, char *argv[])
     QApplication::setWindowIcon(icon);
     QObject::connect(&m_face, &QtFace::ended, &m_application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    m_application.whenHandlerFails([this] { m_shell.cannotGoOn(); });
 }
 
 int QtApplication::exec()
 {
     m_shell.run();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return m_shell.hasFailed() ? 1 : status;
 }
 
 } // namespace trivell::ui

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "ui/qt/GuardedApplication.h"
 #include "ui/qt/QtFace.h"
 #include "ui/shell/AppShell.h"
-
-#include <QApplication>
 
 #include <string>
 
@@ -16,14 +15,15 @@ class QtApplication {
 public:
     QtApplication(int argc, char *argv[]);
 
-    // Shows the start page and runs until the program ends; the exit status.
+    // Shows the start page and runs until the program ends; the exit status, 1 when something
+    // failed.
     int exec();
 
 private:
     std::string m_name;
     char *m_qtArguments[2];
     int m_qtArgumentCount = 1;
-    QApplication m_application;
+    GuardedApplication m_application;
     QtFace m_face;
     shell::AppShell m_shell;
 };

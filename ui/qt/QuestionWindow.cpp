@@ -46,8 +46,9 @@ void QuestionWindow::buildMenus(const std::vector<design::Menu> &menus)
             action->setObjectName(QString::fromLatin1(item.name));
             if (item.deleteKey)
                 action->setShortcut(QKeySequence(Qt::Key_Delete));
-            connect(action, &QAction::triggered, this,
-                    [this, role = item.role] { m_events.menuUsed(role); });
+            connect(action, &QAction::triggered, this, [this, role = item.role] {
+                reportingFailure(m_events, [&] { m_events.menuUsed(role); });
+            });
         }
     }
 }
@@ -69,7 +70,7 @@ void QuestionWindow::closeEvent(QCloseEvent *event)
 {
     // The shell decides what closing means; it hides and disposes of the window itself.
     event->ignore();
-    m_events.closeRequested();
+    reportingFailure(m_events, [this] { m_events.closeRequested(); });
 }
 
 } // namespace trivell::ui

@@ -58,7 +58,7 @@ void StartWindow::changeEvent(QEvent *event)
 void StartWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    m_events.closeRequested();
+    reportingFailure(m_events, [this] { m_events.closeRequested(); });
 }
 
 } // namespace trivell::ui

@@ -179,7 +179,8 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
             button && control.role != design::ControlRole::None) {
             QObject::connect(button, &QAbstractButton::clicked, button,
                              [&events, role = control.role, choice = control.choice] {
-                                 events.controlUsed(role, choice);
+                                 reportingFailure(events,
+                                                  [&] { events.controlUsed(role, choice); });
                              });
         }
         if (control.arrayIndex >= 0)

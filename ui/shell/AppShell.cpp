@@ -19,6 +19,7 @@ namespace {
 using design::aboutCaption;
 using design::aboutVersion;
 using design::applicationTitle;
+using design::cannotGoOnText;
 using design::layoutOf;
 
 // The design as the window shows it once it is created: the About window's caption, version
@@ -56,6 +57,7 @@ public:
     }
     void menuUsed(MenuRole role) override { shell.menuUsed(*this, role); }
     void closeRequested() override { shell.closeRequested(*this); }
+    void failed() noexcept override { shell.cannotGoOn(); }
 
     WindowKind kind() const { return layout.kind; }
 
@@ -87,9 +89,47 @@ AppShell::~AppShell()
     m_windows.clear();
 }
 
+template <class Work> void AppShell::orCannotGoOn(Work work) noexcept
+{
+    try {
+        work();
+    } catch (...) {
+        cannotGoOn();
+    }
+}
+
 void AppShell::run()
 {
-    showWindow(WindowKind::Start);
+    orCannotGoOn([this] { showWindow(WindowKind::Start); });
+}
+
+void AppShell::cannotGoOn() noexcept
+{
+    // Told once: what fails while the user is told, or once the program is over, adds nothing.
+    if (m_failed || m_table.hasEnded())
+        return;
+    m_failed = true;
+    try {
+        ShellWindow *owner = messageOwner();
+        m_table.showingMessage([&] {
+            m_face.presentMessage(owner ? owner->window.get() : nullptr, cannotGoOnText());
+        });
+    } catch (...) {
+        // Nothing can tell the user; the program ends all the same.
+    }
+    for (ShellWindow *closed : m_table.closeAll()) {
+        try {
+            closed->window->hide();
+        } catch (...) {
+            // The others still go; this one goes with the shell.
+        }
+    }
+    try {
+        endIfNoWindowIsLeft();
+        disposeWhenIdle();
+    } catch (...) {
+        // The windows go with the shell, once the loop is over.
+    }
 }
 
 FaceWindow *AppShell::window(WindowKind kind) const
@@ -108,12 +148,17 @@ const OrderingQuestion *AppShell::attempt(int questionNumber) const
 
 void AppShell::showWindow(WindowKind kind)
 {
+    // Once something has failed nothing opens, not even for a command that was still running.
+    if (m_failed)
+        return;
     if (ShellWindow *open = m_table.find(kind)) {
         open->window->bringToFront();
         return;
     }
     auto open = std::make_unique<ShellWindow>(*this, kind);
     open->window = m_face.createWindow(open->layout, *open);
+    if (m_failed)
+        return; // it failed while it was being made
     m_windows.push_back(std::move(open));
     m_table.open(kind, m_windows.back().get());
     m_windows.back()->window->show();
@@ -143,9 +188,7 @@ void AppShell::sessionEnding()
 
 void AppShell::showMessage(const std::string &text)
 {
-    ShellWindow *owner = m_table.commandSource();
-    if (!owner)
-        owner = activeWindow();
+    ShellWindow *owner = messageOwner();
     m_table.showingMessage(
         [&] { m_face.presentMessage(owner ? owner->window.get() : nullptr, text); });
     // Without a window manager nothing hands the keyboard back; the owner takes it itself.
@@ -175,14 +218,14 @@ void AppShell::disposeWhenIdle()
     m_face.callWhenIdle([self = std::weak_ptr<AppShell *>(m_self)] {
         if (auto shell = self.lock()) {
             (*shell)->m_disposalAsked = false;
-            (*shell)->disposeClosed();
+            (*shell)->orCannotGoOn([&] { (*shell)->disposeClosed(); });
         }
     });
 }
 
 template <class Command> void AppShell::runCommand(ShellWindow &source, Command command)
 {
-    m_table.run(&source, command);
+    m_table.run(&source, [&] { orCannotGoOn(command); });
     disposeWhenIdle();
 }
 
@@ -277,6 +320,12 @@ AppShell::ShellWindow *AppShell::activeWindow() const
         if (open->window->isActive())
             return open;
     return nullptr;
+}
+
+AppShell::ShellWindow *AppShell::messageOwner() const
+{
+    ShellWindow *owner = m_table.commandSource();
+    return owner ? owner : activeWindow();
 }
 
 void AppShell::activateAfterClose()

@@ -21,7 +21,9 @@ namespace trivell::shell {
 // that arrives otherwise (a late access-key click, an accessibility action, a close from the
 // window manager, a click on a window already closed) is refused, so nothing can destroy a
 // window under its own message box, nor run beside the handler that is waiting for the box.
-// Closed windows are hidden at once and deleted once the event loop is idle.
+// Closed windows are hidden at once and deleted once the event loop is idle. When something
+// fails (a window that cannot be created, a handler that throws), the user is told once that
+// the program cannot go on, and it ends: see Face.h.
 class AppShell : public QuizShell, public ProgramEvents {
 public:
     explicit AppShell(Face &face, std::unique_ptr<sysinfo::PlatformServices> platform =
@@ -32,6 +34,13 @@ public:
 
     // Shows the start page; the face then runs its event loop until it is told to end it.
     void run();
+
+    // Something the program ran has failed: the user is told once, in the program's own words,
+    // every window closes and the event loop ends. Faces call it from their boundaries, where no
+    // window's events can take the failure.
+    void cannotGoOn() noexcept;
+    // Whether the program ended because something failed.
+    bool hasFailed() const { return m_failed; }
 
     // Shows a window of that kind fresh, or brings the open one to the front.
     void showWindow(WindowKind kind) override;
@@ -44,6 +53,7 @@ public:
     // Ends the program at once, also while a message box is up or a command is running: the
     // windows close, the event loop ends, and the handlers that were running end as it unwinds.
     void sessionEnding() override;
+    void failed() noexcept override { cannotGoOn(); }
     const OrderingQuestion *attempt(int questionNumber) const override;
 
     // The open window of that kind, or null.
@@ -61,11 +71,14 @@ private:
     void menuUsed(ShellWindow &source, MenuRole role);
     void closeRequested(ShellWindow &source);
     template <class Command> void runCommand(ShellWindow &source, Command command);
+    // Runs `work`; when it fails, the program cannot go on.
+    template <class Work> void orCannotGoOn(Work work) noexcept;
 
     void answerCommand(ShellWindow &question, ControlRole role, std::size_t choice);
     void startSysInfo();
     void activateAfterClose();
     ShellWindow *activeWindow() const;
+    ShellWindow *messageOwner() const;
     void endIfNoWindowIsLeft();
     void disposeWhenIdle();
 
@@ -75,6 +88,7 @@ private:
     WindowTable<ShellWindow> m_table;
     std::vector<std::unique_ptr<ShellWindow>> m_windows; // open, or closed until disposed of
     bool m_disposalAsked = false;
+    bool m_failed = false;
     // Tasks left with the face after the shell is gone find this expired.
     std::shared_ptr<AppShell *> m_self = std::make_shared<AppShell *>(this);
 };

@@ -4,6 +4,9 @@
 #include "ui/design/Fonts.h"
 #include "ui/design/KeyRoles.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace trivell::win32 {
 namespace {
 
@@ -109,6 +112,10 @@ std::vector<BuiltControl> buildControls(HWND parent, const design::WindowLayout 
             0, classOf(control.kind), text.c_str(), styleOf(control, &control == framed), r.left,
             r.top, r.right - r.left, r.bottom - r.top, parent,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        // A window without one of its controls would not work as its design says.
+        if (!hwnd)
+            throw std::runtime_error("the control " + control.name + " cannot be created: error " +
+                                     std::to_string(::GetLastError()));
         ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.font(control.font)), FALSE);
         built.push_back({&control, hwnd, id++});
     }

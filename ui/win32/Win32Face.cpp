@@ -154,6 +154,9 @@ LRESULT CALLBACK Win32Face::ownerProcedure(HWND hwnd, UINT message, WPARAM wPara
             break;
         }
     } catch (...) {
+        // What the program ran for it failed: the shell hears of it.
+        if (face && face->m_programEvents)
+            face->m_programEvents->failed();
         return 0;
     }
     return ::DefWindowProcW(hwnd, message, wParam, lParam);

@@ -99,7 +99,27 @@ SIZE contentSize(const design::WindowLayout &layout, int dpi)
     return {extent.width, extent.height};
 }
 
+// What a message gets when its handler failed: nothing happens for a close or a command (the
+// system's default would destroy a window that the shell still holds open); any other message
+// gets the system's default.
+std::optional<LRESULT> resultWhenFailed(UINT message)
+{
+    switch (message) {
+    case WM_CLOSE:
+    case WM_COMMAND:
+        return 0;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
+
+BOOL unbindAndDestroy(HWND hwnd)
+{
+    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    return ::DestroyWindow(hwnd);
+}
 
 Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents &events,
                          HWND owner, int dpi, FrontKeeper front)
@@ -125,7 +145,8 @@ Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents
         design::placeInside({r.left, r.top, r.right, r.bottom}, workArea());
     r = {placed.left, placed.top, placed.right, placed.bottom};
     // Owned windows get no taskbar entry; the framed ones with one are not owned. The window
-    // is bound to this object from its first message on (WM_NCCREATE).
+    // is bound to this object from its first message on (WM_NCCREATE); should the rest of
+    // this constructor fail, it is unbound and destroyed with m_hwnd.
     if (!::CreateWindowExW(frame.extended, windowClass,
                            text::toUtf16Shown(m_layout.caption).c_str(), frame.style, r.left, r.top,
                            r.right - r.left, r.bottom - r.top,
@@ -163,9 +184,7 @@ Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents
 
 Win32Window::~Win32Window()
 {
-    // The window's last messages go to the system alone: this object is half gone.
-    ::SetWindowLongPtrW(hwnd(), GWLP_USERDATA, 0);
-    m_hwnd.reset(); // destroys the menu and the controls with it
+    m_hwnd.reset(); // unbound first; destroys the menu and the controls with it
 }
 
 Win32Window *Win32Window::fromHwnd(HWND hwnd)
@@ -317,7 +336,7 @@ void Win32Window::hide()
 
 bool Win32Window::isActive() const
 {
-    return ::GetActiveWindow() == hwnd();
+    return hwnd() && ::GetActiveWindow() == hwnd();
 }
 
 HWND Win32Window::control(ControlRole role) const
@@ -478,7 +497,7 @@ void Win32Window::drawLogo(const DRAWITEMSTRUCT &item)
         ::DrawFocusRect(item.hDC, &item.rcItem);
 }
 
-LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
+std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND: {
@@ -523,9 +542,13 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         m_events.closeRequested();
         return 0;
-    case WM_NCDESTROY:
-        m_hwnd.release(); // the system destroyed it
+    case WM_NCDESTROY: {
+        // Destroyed by the system while still bound: not through the shell, which holds it open.
+        HWND gone = m_hwnd.release();
+        ::SetWindowLongPtrW(gone, GWLP_USERDATA, 0);
+        m_events.failed();
         break;
+    }
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             if (HWND focus = ::GetFocus(); focus && ::IsChild(hwnd(), focus))
@@ -551,7 +574,7 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return ::DefWindowProcW(hwnd(), message, wParam, lParam);
+    return std::nullopt;
 }
 
 LRESULT CALLBACK Win32Window::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -559,18 +582,24 @@ LRESULT CALLBACK Win32Window::procedure(HWND hwnd, UINT message, WPARAM wParam, 
     if (message == WM_NCCREATE) {
         auto *window = static_cast<Win32Window *>(
             reinterpret_cast<const CREATESTRUCTW *>(lParam)->lpCreateParams);
-        window->m_hwnd = OwnedWindow(hwnd);
+        window->m_hwnd = BoundWindow(hwnd);
         ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
     }
     auto *window = reinterpret_cast<Win32Window *>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!window)
-        return ::DefWindowProcW(hwnd, message, wParam, lParam);
-    // Nothing the program does may throw into the system's code that called it.
-    try {
-        return window->handle(message, wParam, lParam);
-    } catch (...) {
-        return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    if (window) {
+        // Nothing the program does may throw into the system's code that called it: a failed
+        // handler's message gets its safe result, and the shell hears of the failure.
+        try {
+            if (const std::optional<LRESULT> result = window->handle(message, wParam, lParam))
+                return *result;
+        } catch (...) {
+            window->m_events.failed();
+            if (const std::optional<LRESULT> result = resultWhenFailed(message))
+                return *result;
+        }
     }
+    // The handle the system gave: this window's own may already be released (WM_NCDESTROY).
+    return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 } // namespace trivell::win32

@@ -11,9 +11,15 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace trivell::win32 {
+
+// Unbinds a window of the program from the object that handles its messages, then destroys it:
+// its last messages go to the system alone, never to an object that is half built or half gone.
+BOOL unbindAndDestroy(HWND hwnd);
+using BoundWindow = Owned<HWND, &unbindAndDestroy>;
 
 // One window of the program, built from its design: it reports what its controls and menu
 // are used for, and mirrors the attempt the shell hands it.
@@ -53,7 +59,8 @@ public:
 
 private:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // The message's result, or nothing for the system's default.
+    std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam);
     void onCommand(int id);
     void pressFocused();
     void focusMovedTo(const BuiltControl *focused);
@@ -85,7 +92,7 @@ private:
     OwnedBitmap m_logo;
     OwnedIcon m_aboutIcon;
     OwnedAccelerators m_accelerators;
-    OwnedWindow m_hwnd; // after what it draws with: it goes first
+    BoundWindow m_hwnd; // after what it draws with: it goes first
     HWND m_lastFocus = nullptr;
     std::vector<BuiltControl> m_controls;
     Scroller m_scroller;

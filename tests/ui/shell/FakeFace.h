@@ -26,10 +26,20 @@ public:
     bool isActive() const override;
     void mirror(const Mirror &change) override;
 
-    // What a user does to it.
-    void use(ControlRole role, std::size_t choice = 0) { events.controlUsed(role, choice); }
-    void useMenu(MenuRole role) { events.menuUsed(role); }
-    void close() { events.closeRequested(); }
+    // What a user does to it. Like a real face's handlers, they let nothing through to the
+    // toolkit: a failure is reported instead.
+    void use(ControlRole role, std::size_t choice = 0)
+    {
+        handle([&] { events.controlUsed(role, choice); });
+    }
+    void useMenu(MenuRole role)
+    {
+        handle([&] { events.menuUsed(role); });
+    }
+    void close()
+    {
+        handle([&] { events.closeRequested(); });
+    }
 
     const WindowLayout &layout;
     WindowEvents &events;
@@ -38,6 +48,15 @@ public:
     std::vector<bool> answerEnabled;
 
 private:
+    template <class Handler> void handle(Handler handler)
+    {
+        try {
+            handler();
+        } catch (...) {
+            events.failed();
+        }
+    }
+
     FakeFace &m_face;
 };
 

@@ -365,6 +365,7 @@ struct NoEvents : shell::WindowEvents {
     void controlUsed(design::ControlRole, std::size_t) override {}
     void menuUsed(design::MenuRole) override {}
     void closeRequested() override {}
+    void failed() noexcept override {}
 };
 
 // Texts are UTF-8 inside and UTF-16 at the system: a maker's name with letters beyond ASCII,
