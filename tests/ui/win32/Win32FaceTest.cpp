@@ -1,5 +1,6 @@
 // The Win32 face, driven through its windows' own messages under Wine: the window table, the
 // layouts against the designs, the keyboard, message boxes and the end of the program.
+#include "SystemObjects.h"
 #include "Win32TestSupport.h"
 
 #include "core/Catalogue.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -409,24 +411,58 @@ TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
     }
 }
 
-// Every Win32 object the face makes is freed again: the count stays flat over forty openings of
-// the About window and eighty moves between questions.
+// Every system object the face makes is freed again, counted at the system's own calls: over
+// forty rounds of the start page, the About window, changes of dpi and moves between questions,
+// the program holds what it held before, and once it has ended, nothing it made.
 TEST(Win32Face, NoHandleIsLeftBehind)
 {
-    Program program;
-    program.open(WindowKind::Question1);
-    const long before = liveHandles;
-    for (int round = 0; round < 40; ++round) {
-        program.key(VK_DELETE); // Info/About
-        ASSERT_NE(program.window(WindowKind::About), nullptr);
+    const auto round = [](Program &program) {
+        program.open(WindowKind::Start);
+        program.click(WindowKind::Start, "Image5"); // the logo: on to question 1
+        program.key(VK_DELETE);                     // Info/About
+        for (WindowKind kind : {WindowKind::Question1, WindowKind::About}) {
+            HWND hwnd = program.window(kind)->hwnd();
+            for (int dpi : {144, 96}) {
+                RECT suggested;
+                ::GetWindowRect(hwnd, &suggested);
+                ::SendMessageA(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                               reinterpret_cast<LPARAM>(&suggested));
+            }
+        }
         program.click(WindowKind::About, "cmdOK");
-        const QuestionDefinition &q1 = question(1);
-        for (std::size_t choice : solvingPicks(q1))
-            program.click(WindowKind::Question1, q1.choices[choice].controlName.c_str());
+        solve(program, WindowKind::Question1);
         program.click(WindowKind::Question1, "Command4"); // on to question 2
         program.click(WindowKind::Question2, "Command5"); // and back
-        ASSERT_EQ(liveHandles, before) << "after round " << round;
+        program.pump();
+    };
+    {
+        // What the test's own helpers make once and keep (a window that reads typed keys).
+        Program first;
+        first.open(WindowKind::Question1);
+        round(first);
     }
+    const std::map<std::string, int> beforeTheProgram = testing::heldObjects();
+    {
+        Program program;
+        program.open(WindowKind::Question1);
+        round(program);
+        // The count sees what the windows are made of: every window, control, font and menu.
+        Win32Window &q1 = *program.window(WindowKind::Question1);
+        EXPECT_TRUE(testing::holds(q1.hwnd()));
+        EXPECT_TRUE(testing::holds(::GetMenu(q1.hwnd())));
+        for (const BuiltControl &control : q1.controls()) {
+            EXPECT_TRUE(testing::holds(control.hwnd)) << control.design->name;
+            EXPECT_TRUE(testing::holds(
+                reinterpret_cast<HFONT>(::SendMessageA(control.hwnd, WM_GETFONT, 0, 0))))
+                << control.design->name;
+        }
+        const std::map<std::string, int> before = testing::heldObjects();
+        for (int n = 0; n < 40; ++n) {
+            round(program);
+            ASSERT_EQ(testing::heldObjects(), before) << "after round " << n;
+        }
+    }
+    EXPECT_EQ(testing::heldObjects(), beforeTheProgram) << "once the program has ended";
 }
 
 // A change of the system's colours (a high-contrast theme) repaints every window in them.
