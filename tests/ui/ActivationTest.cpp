@@ -21,7 +21,7 @@ class ActivationTest : public QObject {
         shell->showWindow(kind);
         QWidget *window = shell->window(kind);
         if (!QTest::qWaitForWindowActive(window))
-            qWarning("window not active");
+            QTest::qFail("the window shown never became active", __FILE__, __LINE__);
         return window;
     }
 

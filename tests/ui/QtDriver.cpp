@@ -45,8 +45,7 @@ void activate(QWidget *window)
 {
     if (!window->windowHandle()->isActive())
         window->activateWindow();
-    if (!waitForActive(window))
-        qWarning("window not active");
+    QVERIFY2(waitForActive(window), qPrintable(window->objectName() + " never became active"));
 }
 
 // The button an access key clicks on this window, if any.
@@ -69,9 +68,9 @@ void PendingClicks::waitForAll()
             return !c.button || !c.button->isVisible() || c.landed->count() > 0;
         });
     };
-    if (!processUntil(landed))
-        qWarning("a click never landed");
+    const bool allLanded = processUntil(landed);
     m_clicks.clear();
+    QVERIFY2(allLanded, "a click never landed");
 }
 
 QtDriver::QtDriver()
@@ -97,8 +96,9 @@ void QtDriver::restart(const std::vector<WindowKind> &opened)
         m_program->run();
     for (WindowKind kind : opened)
         m_program->showWindow(kind);
-    if (!opened.empty() && !waitForActive(m_program->window(opened.back())))
-        qWarning("window not active");
+    if (!opened.empty())
+        QVERIFY2(waitForActive(m_program->window(opened.back())),
+                 "the last window shown is not active");
 }
 
 void QtDriver::perform(const Action &action, const std::function<void()> &whileBoxIsUp)

@@ -2,6 +2,8 @@
 
 #include "core/Catalogue.h"
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 
 namespace trivell::win32::testing {
@@ -209,7 +211,8 @@ bool Program::pumpUntil(const std::function<bool()> &done, DWORD milliseconds)
 void Program::settle()
 {
     pump();
-    pumpUntil([this] { return !windowManager.owesFocus(); }, 5000);
+    EXPECT_TRUE(pumpUntil([this] { return !windowManager.owesFocus(); }, 5000))
+        << "the window manager never focused the windows it showed";
 }
 
 Win32Window &Program::open(WindowKind kind)
