@@ -205,8 +205,10 @@ check test "$(registry "$nsis_key" DisplayVersion)" = "REG_SZ $version"
 # Interactively it asks, and waits; Retry goes on once the program is closed.
 $wine64 "$next.exe" </dev/null >/dev/null 2>&1 &
 installer_pid=$!
-check wait_window "^$title $newer Setup"
-sleep 1
+# True once its question is up, and not a page of its wizard: the box bears the installer's
+# caption as it is, the pages end it with a blank. Until it is answered nothing changes.
+asks_to_close() { wait_window "^$title $newer Setup\$"; }
+check asks_to_close
 check cmp "$installed" "$released_program"
 end_program
 check press "^$title $newer Setup" Return
