@@ -465,29 +465,38 @@ TEST(Win32Face, NoHandleIsLeftBehind)
     EXPECT_EQ(testing::heldObjects(), beforeTheProgram) << "once the program has ended";
 }
 
-// A change of the system's colours (a high-contrast theme) repaints every window in them.
+// A change of the system's colours (a high-contrast theme) repaints every window in them, each
+// in the colour of its design's background: the start page in the menu bar's, the other windows
+// in the dialogs'. Behind the labels too, which the windows colour themselves.
 TEST(Win32Face, WindowsTakeTheSystemsColours)
 {
     Program program;
-    Win32Window &start = program.open(WindowKind::Start);
-    Win32Window &q2 = program.open(WindowKind::Question2);
-    const int indexes[] = {COLOR_MENUBAR, COLOR_BTNFACE};
-    const COLORREF original[] = {::GetSysColor(COLOR_MENUBAR), ::GetSysColor(COLOR_BTNFACE)};
-    const COLORREF changed[] = {RGB(0, 0, 128), RGB(128, 0, 0)};
-    ::SetSysColors(2, indexes, changed);
-    program.pump();
-    const auto backgroundOf = [](Win32Window &window) {
+    const std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::Question2,
+                                           WindowKind::About};
+    for (WindowKind kind : kinds)
+        program.open(kind);
+    const COLORREF menuBar = RGB(0, 0, 128), dialogs = RGB(128, 0, 0);
+    const COLORREF menuBarBefore = ::GetSysColor(COLOR_MENUBAR),
+                   dialogsBefore = ::GetSysColor(COLOR_BTNFACE);
+    const SystemColours changed(program, {{COLOR_MENUBAR, menuBar}, {COLOR_BTNFACE, dialogs}});
+    for (WindowKind kind : kinds) {
+        Win32Window &window = *program.window(kind);
+        SCOPED_TRACE(window.layout().name);
+        const bool startPage = kind == WindowKind::Start;
+        const COLORREF now = startPage ? menuBar : dialogs;
+        const COLORREF before = startPage ? menuBarBefore : dialogsBefore;
         ::UpdateWindow(window.hwnd());
         HDC dc = ::GetDC(window.hwnd());
-        const COLORREF pixel = ::GetPixel(dc, 2, 2); // no control stands there
+        EXPECT_EQ(::GetPixel(dc, 2, 2), now) << "no control stands there";
         ::ReleaseDC(window.hwnd(), dc);
-        return pixel;
-    };
-    const COLORREF startBackground = backgroundOf(start), questionBackground = backgroundOf(q2);
-    ::SetSysColors(2, indexes, original);
-    program.pump();
-    EXPECT_EQ(startBackground, changed[0]) << "the start page takes the menu bar's colour";
-    EXPECT_EQ(questionBackground, changed[1]) << "a question takes the dialogs' colour";
+        for (const BuiltControl &control : window.controls()) {
+            if (control.design->kind != design::ControlKind::Label)
+                continue;
+            const std::set<COLORREF> drawn = drawnColours(control.hwnd);
+            EXPECT_TRUE(drawn.count(now)) << control.design->name;
+            EXPECT_FALSE(drawn.count(before)) << control.design->name;
+        }
+    }
 }
 
 // A screen reader names a list by the label just before it in Z order: the answer list by the
