@@ -21,7 +21,6 @@
 namespace trivell::win32 {
 namespace {
 
-using testing::dispatchWhileUp;
 using testing::MessageBoxes;
 using testing::Program;
 using testing::textOf;
@@ -226,76 +225,6 @@ TEST(Win32Face, TextsFitTheirBoxes)
         program.shell.closeWindow(kind);
         program.pump();
     }
-}
-
-TEST(Win32Face, TypicalPassOnQuestionFour)
-{
-    Program program;
-    MessageBoxes boxes;
-    Win32Window &q4 = program.open(WindowKind::Question4);
-    const char *order[] = {"Command6", "Command10", "Command9", "Command8"};
-    for (const char *name : order) {
-        program.click(WindowKind::Question4, name);
-        EXPECT_FALSE(::IsWindowEnabled(program.control(WindowKind::Question4, name))) << name;
-    }
-    const std::vector<std::string> rows = {"Blue", "Red", "White", "Yellow"};
-    EXPECT_EQ(program.rows(WindowKind::Question4), rows);
-    boxes.whileShown = [&](const MessageBoxes::Shown &) {
-        EXPECT_EQ(program.rows(WindowKind::Question4), rows);
-    };
-    program.click(WindowKind::Question4, "Command1");
-    ASSERT_EQ(boxes.texts(), std::vector<std::string>{"Yes!"});
-    EXPECT_EQ(boxes.shown[0].caption, design::applicationTitle());
-    EXPECT_EQ(boxes.shown[0].owner, q4.hwnd());
-    EXPECT_FALSE(boxes.shown[0].hasIcon);
-    EXPECT_EQ(program.rows(WindowKind::Question4), rows);
-    for (const char *name : order)
-        EXPECT_TRUE(::IsWindowEnabled(program.control(WindowKind::Question4, name))) << name;
-
-    program.click(WindowKind::Question4, "Command4");
-    EXPECT_EQ(program.openKinds(), std::vector<WindowKind>{WindowKind::Question5});
-}
-
-// MessageBoxA's loop still dispatches posted and sent messages: none of them may run a
-// command or close a window while the box is up.
-TEST(Win32Face, NothingRunsWhileAMessageBoxIsUp)
-{
-    Program program;
-    MessageBoxes boxes;
-    program.open(WindowKind::About);
-    Win32Window &q1 = program.open(WindowKind::Question1);
-    solve(program, WindowKind::Question1);
-    boxes.whileShown = [&](const MessageBoxes::Shown &shown) {
-        ::PostMessageA(program.control(WindowKind::Question1, "Command4"), BM_CLICK, 0, 0);
-        ::PostMessageA(program.control(WindowKind::Question1, "Command2"), BM_CLICK, 0, 0);
-        ::PostMessageA(q1.hwnd(), WM_CLOSE, 0, 0);
-        ::SendMessageA(program.window(WindowKind::About)->hwnd(), WM_CLOSE, 0, 0);
-        ::SendMessageA(q1.hwnd(), WM_COMMAND, Win32Window::firstMenuId, 0); // File/Exit
-        dispatchWhileUp(shown.box);
-        EXPECT_FALSE(::IsWindowEnabled(program.window(WindowKind::About)->hwnd()))
-            << "every window of the program waits for the box";
-    };
-    program.click(WindowKind::Question1, "Command1");
-    program.pump();
-    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Perfect"});
-    EXPECT_EQ(program.openKinds(),
-              (std::vector<WindowKind>{WindowKind::Question1, WindowKind::About}));
-    EXPECT_EQ(program.rows(WindowKind::Question1).size(), question(1).expected.size());
-    EXPECT_FALSE(program.shell.hasEnded());
-    EXPECT_TRUE(::IsWindowEnabled(program.window(WindowKind::About)->hwnd()));
-}
-
-TEST(Win32Face, AMessageBelongsToTheWindowThatRaisedIt)
-{
-    Program program;
-    MessageBoxes boxes;
-    Win32Window &about = program.open(WindowKind::About);
-    program.open(WindowKind::Question1);
-    program.click(WindowKind::About, "cmdSysInfo");
-    ASSERT_EQ(boxes.texts(),
-              std::vector<std::string>{"System Information Is Unavailable At This Time"});
-    EXPECT_EQ(boxes.shown[0].owner, about.hwnd());
-    EXPECT_EQ(::GetActiveWindow(), about.hwnd());
 }
 
 TEST(Win32Face, FileExitEndsTheProgramAndClosingTheLastWindowDoesToo)

@@ -349,7 +349,13 @@ void MessageBoxes::answer(HWND box)
     // The icon control is there, empty, when the box was asked for none.
     HWND icon = ::GetDlgItem(box, 0x0014);
     const bool hasIcon = icon && ::SendMessageA(icon, STM_GETICON, 0, 0) != 0;
-    shown.push_back({::GetWindow(box, GW_OWNER), textOf(box), text, hasIcon, box});
+    int buttons = 0;
+    for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        char name[16] = {};
+        ::GetClassNameA(child, name, sizeof name);
+        buttons += std::string(name) == "Button" && ::IsWindowVisible(child);
+    }
+    shown.push_back({::GetWindow(box, GW_OWNER), textOf(box), text, hasIcon, box, buttons});
     if (whileShown)
         whileShown(shown.back());
     ::RemovePropA(box, "answered");

@@ -86,6 +86,7 @@ public:
         std::string text;
         bool hasIcon;
         HWND box;
+        int buttons; // that can be seen
     };
 
     MessageBoxes();
