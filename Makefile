@@ -22,7 +22,7 @@ format:
 	scripts/format.sh
 
 # trivell.exe, its NSIS installer, two MSIs and a portable .zip, signed, each with a .sha256, in
-# build/windows/.
+# build/windows/, and their winget and Scoop manifests in build/windows/manifests/.
 windows:
 	scripts/install-deps.sh windows
 	cmake --preset windows

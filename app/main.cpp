@@ -1,7 +1,17 @@
-#include "ui/qt/Program.h"
+// The program's entry on the Qt face: Qt's application, the shell and Qt's event loop.
+#include "ui/design/AppTexts.h"
+#include "ui/qt/QtApplication.h"
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    trivell::ui::Program program(argc, argv);
-    return program.exec();
+    try {
+        trivell::ui::QtApplication program(argc, argv);
+        return program.exec();
+    } catch (...) {
+        // The program could not even be set up, so no window can say so.
+        std::fprintf(stderr, "%s\n", trivell::design::cannotGoOnText().c_str());
+        return 1;
+    }
 }

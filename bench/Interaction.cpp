@@ -6,9 +6,9 @@
 
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
-#include "ui/design/AppShell.h"
 #include "ui/qt/QtFace.h"
 #include "ui/qt/QtWindow.h"
+#include "ui/shell/AppShell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,12 +58,12 @@ const std::vector<std::size_t> q4Order = solvingPicks(question(4));
 // The program with boxes that are answered at once, so that Grade does not wait for a user.
 class QuietFace : public QtFace {
 public:
-    void presentMessage(design::FaceWindow *, const std::string &) override {}
+    void presentMessage(shell::FaceWindow *, const std::string &) override {}
 };
 
 struct QuestionFour {
     QuietFace face;
-    design::AppShell shell{face};
+    shell::AppShell shell{face};
     QWidget *window = nullptr;
 
     void pick(std::size_t choice)
@@ -162,7 +162,7 @@ std::unique_ptr<QWidget> bareQuestion(int k)
 double trivellMove(int k)
 {
     QtFace face;
-    design::AppShell shell(face);
+    shell::AppShell shell(face);
     shell.showWindow(questionWindow(k));
     QWidget *window = widgetOf(shell.window(questionWindow(k)));
     waitForPaint(window);

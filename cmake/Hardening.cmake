@@ -13,4 +13,15 @@ if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     add_compile_options($<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE>
                         $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
   endif()
+# The Windows program gets the same stack protection and fortified calls: their checks come from
+# mingw-w64's libssp, which the compiler driver links (statically, as everything here) when the
+# link asks for the protector. Its header asks Windows for address space layout randomisation
+# with a high-entropy base, no execution of data pages, and says that the program is aware of
+# terminal servers, so that Remote Desktop sessions run it without compatibility shims.
+elseif(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security
+                      $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE>
+                      $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+  add_link_options(-fstack-protector-strong -Wl,--nxcompat -Wl,--dynamicbase -Wl,--high-entropy-va
+                   -Wl,--tsaware)
 endif()

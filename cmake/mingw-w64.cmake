@@ -13,5 +13,3 @@ set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 # Static runtime, so the programs run under Wine with no DLLs beside them; no link time in the
 # header, so that the same sources give the same program.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp")
-# Release programs ship without their symbols.
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")

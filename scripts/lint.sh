@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 generated=${1:-build/test/generated} # the build's generated headers (trivell/Identity.h)
 exec cppcheck --enable=warning,performance,portability --std=c++20 --library=qt \
     --library=googletest --inline-suppr --error-exitcode=1 --quiet \
-    -I . -I "$generated" core sysinfo ui app tests tools bench
+    -I . -I "$generated" core text sysinfo ui app tests tools bench

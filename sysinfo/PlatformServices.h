@@ -20,11 +20,11 @@ inline const std::string folderValue = "MSINFO";
 } // namespace toolRecord
 
 // A program file and the arguments it gets, each passed on as one word.
-struct Program {
+struct ProgramInvocation {
     std::string file;
     std::vector<std::string> arguments;
 
-    bool operator==(const Program &) const = default;
+    bool operator==(const ProgramInvocation &) const = default;
 };
 
 // A registry value read as text. Only a string stored whole, with its terminating NUL, can name
@@ -56,7 +56,7 @@ public:
     virtual bool fileExists(const std::string &fullName) = 0;
     // Starts the program file of exactly that name, never one searched for, with a normal,
     // focused window and returns at once; throws LaunchError.
-    virtual void start(const Program &program) = 0;
+    virtual void start(const ProgramInvocation &program) = 0;
     // The System Information tools this system offers where it has no registry to record one:
     // full file names, best first, each started without arguments. None on Windows.
     virtual std::vector<std::string> toolCandidates() = 0;

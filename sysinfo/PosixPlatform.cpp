@@ -81,7 +81,7 @@ public:
         return found;
     }
 
-    void start(const Program &program) override
+    void start(const ProgramInvocation &program) override
     {
         if (!program.file.starts_with('/'))
             throw LaunchError("not a full file name: " + program.file);

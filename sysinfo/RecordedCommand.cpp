@@ -33,7 +33,7 @@ bool isProgramFileName(std::string_view name)
     return true;
 }
 
-std::optional<Program> recordedProgram(std::string_view command, const FileCheck &exists)
+std::optional<ProgramInvocation> recordedProgram(std::string_view command, const FileCheck &exists)
 {
     command = trimmed(command);
     if (command.empty() || command.find_first_of("\r\n") != std::string_view::npos)
@@ -51,7 +51,7 @@ std::optional<Program> recordedProgram(std::string_view command, const FileCheck
             return std::nullopt;
         const std::string_view rest =
             close == std::string_view::npos ? std::string_view() : command.substr(close + 1);
-        return Program{file, windowsArguments(rest)};
+        return ProgramInvocation{file, windowsArguments(rest)};
     }
 
     // "C:\Program Files\x.exe" is one name, though Windows would try "C:\Program.exe" first.
@@ -60,7 +60,7 @@ std::optional<Program> recordedProgram(std::string_view command, const FileCheck
             continue;
         const std::string file(command.substr(0, end));
         if (startable(file))
-            return Program{file, windowsArguments(command.substr(end))};
+            return ProgramInvocation{file, windowsArguments(command.substr(end))};
     }
     return std::nullopt;
 }

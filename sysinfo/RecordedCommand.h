@@ -17,7 +17,7 @@ using FileCheck = std::function<bool(const std::string &fullName)>;
 // ends at a blank or at its end and names an existing program file; what follows are its
 // arguments. Blanks around the command do not count. Nothing when the command names no existing
 // program file, or holds a line break: it is one command, not a list to try.
-std::optional<Program> recordedProgram(std::string_view command, const FileCheck &exists);
+std::optional<ProgramInvocation> recordedProgram(std::string_view command, const FileCheck &exists);
 
 // True for the name of a Windows program file (".exe", in any case). Other files that Windows
 // would start, such as a batch file through the command interpreter, are none.

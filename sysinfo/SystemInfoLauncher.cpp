@@ -44,7 +44,7 @@ bool SystemInfoLauncher::tryStart()
 
 bool SystemInfoLauncher::startRecorded(const std::string &command)
 {
-    const std::optional<Program> program = recordedProgram(
+    const std::optional<ProgramInvocation> program = recordedProgram(
         command, [this](const std::string &file) { return m_platform.fileExists(file); });
     if (!program)
         return false;

@@ -2,16 +2,21 @@
 
 #include "sysinfo/RecordedCommand.h"
 #include "sysinfo/RegistryValue.h"
+#include "text/Utf16.h"
 
 #include <array>
-#include <climits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace trivell::sysinfo {
 namespace {
+
+using text::toUtf16;
+using text::toUtf8;
 
 HKEY rootKey(RegistryRoot root)
 {
@@ -95,7 +100,7 @@ public:
         return RegistryText{*text, data->wholeString};
     }
 
-    void start(const Program &program) override
+    void start(const ProgramInvocation &program) override
     {
         // Only a program file of a full name is started, and it goes in as the application
         // name, so Windows neither searches for it nor splits it at blanks, nor hands a batch
@@ -141,40 +146,6 @@ private:
 };
 
 } // namespace
-
-std::optional<std::wstring> toUtf16(std::string_view utf8)
-{
-    if (utf8.empty())
-        return std::wstring();
-    if (utf8.size() > std::size_t(INT_MAX))
-        return std::nullopt;
-    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
-                                             int(utf8.size()), nullptr, 0);
-    if (length <= 0)
-        return std::nullopt;
-    std::wstring wide(std::size_t(length), L'\0');
-    if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), int(utf8.size()),
-                              wide.data(), length) != length)
-        return std::nullopt;
-    return wide;
-}
-
-std::optional<std::string> toUtf8(std::wstring_view utf16)
-{
-    if (utf16.empty())
-        return std::string();
-    if (utf16.size() > std::size_t(INT_MAX))
-        return std::nullopt;
-    const int length = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, utf16.data(),
-                                             int(utf16.size()), nullptr, 0, nullptr, nullptr);
-    if (length <= 0)
-        return std::nullopt;
-    std::string utf8(std::size_t(length), '\0');
-    if (::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, utf16.data(), int(utf16.size()),
-                              utf8.data(), length, nullptr, nullptr) != length)
-        return std::nullopt;
-    return utf8;
-}
 
 std::unique_ptr<PlatformServices> makeWindowsPlatform(OpenKey openKey)
 {

@@ -5,10 +5,6 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 namespace trivell::sysinfo {
 
 // How a key is opened; the tests pass one that records the rights asked for.
@@ -20,9 +16,5 @@ using OpenKey = LSTATUS(WINAPI *)(HKEY root, LPCWSTR keyName, DWORD options, REG
 // code page. Only a full name (a drive's root or a UNC share) is checked, and only a program
 // file (".exe") of one is started.
 std::unique_ptr<PlatformServices> makeWindowsPlatform(OpenKey openKey = ::RegOpenKeyExW);
-
-// UTF-8 and UTF-16 into each other; nothing for text that is not valid in its form.
-std::optional<std::wstring> toUtf16(std::string_view utf8);
-std::optional<std::string> toUtf8(std::wstring_view utf16);
 
 } // namespace trivell::sysinfo

@@ -50,7 +50,15 @@ foreach(scope IN ITEMS perMachine perUser)
             -D LicenceComponent=${licence_component} -D FolderComponent=${folder_component}
             -D "Title=${CPACK_TRIVELL_TITLE}"
             -D "Maker=${CPACK_TRIVELL_MAKER}" -D "Copyright=${CPACK_TRIVELL_COPYRIGHT}"
-            -D "Homepage=${CPACK_TRIVELL_HOMEPAGE}" -D Staged=${staged_name} ${work}/trivell.wxs
+            -D "Homepage=${CPACK_TRIVELL_HOMEPAGE}" -D "AppId=${CPACK_TRIVELL_APP_ID}"
+            -D Staged=${staged_name} ${work}/trivell.wxs
+    COMMAND_ERROR_IS_FATAL ANY)
+  # wixl 0.101 writes no file versions, and Windows Installer would treat trivell.exe as a data
+  # file, compared by its hash: it gets the version that its resources hold, and no hash.
+  execute_process(
+    COMMAND ${at_epoch} ${CPACK_TRIVELL_MSIBUILD} ${msi}
+            -q "UPDATE `File` SET `Version` = '${CPACK_TRIVELL_PROGRAM_VERSION}' WHERE `File` = 'trivell.exe'"
+            -q "DELETE FROM `MsiFileHash` WHERE `File_` = 'trivell.exe'"
     COMMAND_ERROR_IS_FATAL ANY)
   execute_process(
     COMMAND ${at_epoch} ${CPACK_TRIVELL_MSIBUILD} ${msi} -s "${CPACK_TRIVELL_TITLE} ${version}"

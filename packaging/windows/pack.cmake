@@ -14,3 +14,7 @@ endforeach()
 # checksum: it is not a download. The generator after it takes it away.
 file(REMOVE ${CPACK_OUTPUT_FILE_PREFIX}/${CPACK_PACKAGE_FILE_NAME}.json
      ${CPACK_OUTPUT_FILE_PREFIX}/${CPACK_PACKAGE_FILE_NAME}.json.sha256)
+# After the last package, the zip: the winget and Scoop manifests of all of them.
+if(CPACK_GENERATOR STREQUAL "ZIP")
+  include(${CMAKE_CURRENT_LIST_DIR}/manifests.cmake)
+endif()

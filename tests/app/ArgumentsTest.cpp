@@ -1,6 +1,6 @@
 // The program takes no command-line arguments: Qt's own options, given to the program, change
 // nothing. Runs the program's own entry, then looks at its start page.
-#include "ui/qt/Program.h"
+#include "ui/qt/QtApplication.h"
 
 #include <QStyle>
 #include <QTemporaryFile>
@@ -28,7 +28,7 @@ int main()
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    trivell::ui::Program program(int(words.size()), argv.data());
+    trivell::ui::QtApplication program(int(words.size()), argv.data());
     int failures = 0;
     auto expect = [&](bool holds, const char *what) {
         std::printf("%s: %s\n", holds ? "ok" : "FAILED", what);

@@ -144,8 +144,21 @@ TEST(WindowsResource, ManifestAsksForNoRightsAndNamesTheWindowsVersions)
     EXPECT_NE(text.find(identity), std::string::npos) << identity;
     EXPECT_NE(text.find(">PerMonitorV2</dpiAwareness>"), std::string::npos);
     EXPECT_NE(text.find(">true/pm</dpiAware>"), std::string::npos);
-    // The classic look: no visual styles.
-    EXPECT_EQ(text.find("Common-Controls"), std::string::npos);
+}
+
+// The controls in the system's visual style: the manifest depends on Common Controls 6, whatever
+// the processor (the Win32 face checks that its controls are themed).
+TEST(WindowsResource, ManifestAsksForVisualStyles)
+{
+    const std::string text = manifest();
+    const std::size_t dependency = text.find("<dependentAssembly>");
+    ASSERT_NE(dependency, std::string::npos);
+    const std::string assembly =
+        text.substr(dependency, text.find("</dependentAssembly>") - dependency);
+    for (const char *attribute :
+         {"type=\"win32\"", "name=\"Microsoft.Windows.Common-Controls\"", "version=\"6.0.0.0\"",
+          "processorArchitecture=\"*\"", "publicKeyToken=\"6595b64144ccf1df\""})
+        EXPECT_NE(assembly.find(attribute), std::string::npos) << attribute;
 }
 
 } // namespace

@@ -6,7 +6,7 @@ set -euo pipefail
 objdump=$1 program=$2
 imports=$("$objdump" -p "$program")
 
-allowed='^(ADVAPI32|GDI32|KERNEL32|msvcrt|USER32)\.dll$'
+allowed='^(ADVAPI32|COMCTL32|GDI32|KERNEL32|msvcrt|USER32)\.dll$'
 failed=0
 while read -r dll; do
     if ! [[ $dll =~ $allowed ]]; then

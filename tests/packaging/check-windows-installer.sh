@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Packs the Windows downloads from the build folder, the release and a newer version, and checks
-# them under Wine: signatures, checksums and reproducibility; the NSIS installer's install, its
-# Apps & features entry in the 64-bit view, upgrades with a running copy (silently refused,
-# interactively after the user closed it), the Run Trivell of its last page, uninstall and
-# leftovers; both MSIs' install, upgrade, refused downgrade and uninstall.
+# them under Wine: signatures, checksums and reproducibility; the MSIs' tables; the NSIS
+# installer's install, its Apps & features entry in the 64-bit view, upgrades with a running copy
+# or a file held open (silently refused, interactively after the user closed it), the Run Trivell
+# of its last page, the refused downgrade, the folder of an upgrade, the quiet uninstall's exit
+# codes and leftovers; every pair of packages in either order (the second one refused); both
+# MSIs' install, remembered folder, upgrade, refused downgrade and uninstall.
 #   check-windows-installer.sh BUILD_DIR
 # Runs inside windows-tests.sh: a Wine prefix, a wineserver and an X display are set up.
 set -euo pipefail
@@ -12,8 +14,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 wine64=/usr/lib/wine/wine64
 out=$(mktemp -d)
 program_pid=""
+holder_pid=""
 cleanup() {
     [[ -z $program_pid ]] || kill "$program_pid" 2>/dev/null || true
+    [[ -z $holder_pid ]] || kill "$holder_pid" 2>/dev/null || true
     xdotool keyup Alt_L Alt_R x Return 2>/dev/null || true
     rm -rf "$out"
 }
@@ -31,14 +35,18 @@ homepage=$(setting CPACK_TRIVELL_HOMEPAGE)
 version=$(setting CPACK_PACKAGE_VERSION)
 newer=${version%.*}.$((${version##*.} + 1))
 sign=$(setting CPACK_TRIVELL_SIGN)
+app_id=$(setting CPACK_TRIVELL_APP_ID)
+hold_file=$build/tests/packaging/hold_file.exe
 
 # The release as make windows packs it, once more to see that it comes out the same, and a newer
-# version whose trivell.exe differs from the release's.
+# version whose files differ from the release's, its trivell.exe with a newer version in the MSIs
+# (its resources still have the release's).
 pack() { cpack --config "$config" -B "$out/$1" "${@:2}" >/dev/null; }
 pack release
 pack again
 pack newer -G "NSIS;External" -R "$newer" -D "CPACK_PACKAGE_FILE_NAME=$title-$newer-win64" \
-    -D "CPACK_PRE_BUILD_SCRIPTS=$(setting CPACK_PRE_BUILD_SCRIPTS);$here/newer.cmake"
+    -D "CPACK_PRE_BUILD_SCRIPTS=$(setting CPACK_PRE_BUILD_SCRIPTS);$here/newer.cmake" \
+    -D "CPACK_TRIVELL_PROGRAM_VERSION=$newer.0"
 base=$out/release/$title-$version-win64
 next=$out/newer/$title-$newer-win64
 downloads=("$base.exe" "$base.msi" "$base-user.msi" "$base.zip")
@@ -71,6 +79,63 @@ newer_program=$out/newer-program.exe
 msiextract -C "$out/newer-msi" "$next.msi" >/dev/null
 cp "$(find "$out/newer-msi" -name trivell.exe)" "$newer_program"
 if cmp -s "$released_program" "$newer_program"; then fail "the newer trivell.exe is not another file"; fi
+released_licence=$out/zip/$title-$version-win64/licence.txt
+newer_licence=$(find "$out/newer-msi" -name licence.txt)
+if cmp -s "$released_licence" "$newer_licence"; then fail "the newer licence.txt is not another file"; fi
+
+# --- The MSIs' tables -------------------------------------------------------------------------
+# Windows Installer's validation cannot run here: what its rules ICE38, ICE43 and ICE64 ask of a
+# per-user package is checked in the tables themselves.
+rows() { msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4; }
+# The version in trivell.exe's own resources (VS_FIXEDFILEINFO), as Windows Installer reads it.
+file_version() {
+    local at
+    at=$(LC_ALL=C grep -obUaP '\xbd\x04\xef\xfe' "$1" | head -1 | cut -d: -f1)
+    [[ -n $at ]] && od -An -tu2 -j $((at + 8)) -N 8 "$1" | awk '{ print $2 "." $1 "." $4 "." $3 }'
+}
+check test "$(file_version "$released_program")" = "$version.0"
+for msi in "$base.msi" "$base-user.msi"; do
+    name=$(basename "$msi")
+    if [[ $(rows "$msi" File | awk -F'\t' '$1 == "trivell.exe" { print $5 }') == "$(file_version "$released_program")" ]]; then
+        pass "$name: trivell.exe has its version in the File table"
+    else
+        fail "$name: the File table gives trivell.exe no version, or another one"
+    fi
+    if rows "$msi" MsiFileHash | grep -q '^trivell\.exe'; then fail "$name: the versioned trivell.exe has a hash"; fi
+    # A plain shortcut names its target; an advertised one names a feature.
+    target=$(rows "$msi" Shortcut | cut -f5)
+    if [[ $target == "[#trivell.exe]" ]]; then pass "$name: the shortcut is plain"; else fail "$name: the shortcut's target is '$target'"; fi
+    check test -n "$(rows "$msi" Property | awk -F'\t' '$1 == "MsiLogging" { print $2 }')"
+    check test "$(rows "$msi" Property | awk -F'\t' '$1 == "ARPHELPLINK" { print $2 }')" = "$homepage"
+done
+# Per user: every component's key path is a value under HKCU (ICE38, ICE43 for the shortcut's),
+# and every folder made in the profile is removed (ICE64).
+user_msi=$base-user.msi
+while read -r component attributes key_path; do
+    root=$(rows "$user_msi" Registry | awk -F'\t' -v key="$key_path" '$1 == key { print $2 }')
+    if [[ $root == 1 ]] && ((attributes & 4)); then
+        pass "per-user MSI: $component's key path is an HKCU value"
+    else
+        fail "per-user MSI: $component's key path '$key_path' is not an HKCU value"
+    fi
+done < <(rows "$user_msi" Component | awk -F'\t' '{ print $1, $4, $6 }')
+profile_folders() {
+    local parent=$1 child
+    for child in $(rows "$user_msi" Directory | awk -F'\t' -v parent="$parent" '$2 == parent { print $1 }'); do
+        echo "$child"
+        profile_folders "$child"
+    done
+}
+folders=$(profile_folders LocalAppDataFolder)
+if [[ -n $folders ]]; then pass "per-user MSI: folders in the profile:" $folders; else fail "per-user MSI: no folder in the profile"; fi
+for folder in $folders; do
+    if rows "$user_msi" RemoveFile | awk -F'\t' -v folder="$folder" '$3 == "" && $4 == folder && $5 >= 2' | grep -q .; then
+        pass "per-user MSI: $folder is removed on uninstall"
+    else
+        fail "per-user MSI: $folder is left behind"
+    fi
+done
+
 
 # --- Helpers ----------------------------------------------------------------------------------
 programs=$(winepath -u 'C:\Program Files')
@@ -79,7 +144,10 @@ local_app_data=$(folder %LOCALAPPDATA%)
 temp=$(folder %TEMP%)
 menus=("$(folder %ProgramData%)/Microsoft/Windows/Start Menu" "$(folder %APPDATA%)/Microsoft/Windows/Start Menu")
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-nsis_key="$uninstall_key\\$title"
+user_uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+nsis_key="$uninstall_key\\$app_id"
+# Up to 1.0.0 the NSIS installer named its entry by the title.
+old_nsis_key="$uninstall_key\\$title"
 
 # "TYPE VALUE" of a registry value, in the 64-bit view unless a view is given.
 registry() {
@@ -88,6 +156,17 @@ registry() {
 }
 has_key() { $wine64 reg query "$1" "/reg:${2:-64}" >/dev/null 2>&1; }
 shortcuts() { find "${menus[@]}" -iname "*$title*" 2>/dev/null | sort; }
+# The entries in Apps & features that name the program: keys under the machine's Uninstall key,
+# in either view, and the user's.
+entries() {
+    local key view
+    for key in "$uninstall_key 64" "$uninstall_key 32" "$user_uninstall_key 64"; do
+        view=${key##* }
+        $wine64 reg query "${key% *}" /s "/reg:$view" 2>/dev/null | tr -d '\r' |
+            awk -v title="$title" -v view="$view" '/^HKEY_/ { key = $0 }
+                $1 == "DisplayName" && $2 == "REG_SZ" && $3 == title { print view " " key }'
+    done | sort -u | wc -l
+}
 # Processes of this prefix whose command line matches.
 wine_pids() {
     local pid
@@ -96,6 +175,11 @@ wine_pids() {
     done
 }
 wait_gone() { for _ in $(seq 300); do [[ -z $(wine_pids "$1") ]] && return 0; sleep 0.1; done; return 1; }
+# "NAME PARENT ID" of each Windows process, with Windows' process ids.
+processes() {
+    $wine64 wmic process get Name,ParentProcessId,ProcessId </dev/null 2>/dev/null |
+        iconv -f UTF-16LE -t UTF-8 | tr -d '\r' | tail -n +2
+}
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 wait_window() {
     for _ in $(seq 200); do
@@ -111,6 +195,17 @@ press() {
     id=$(window "$1")
     [[ -n $id ]] && xdotool windowactivate --sync "$id" key --delay 50 "$2" 2>/dev/null
 }
+# Waits for a program started in the background to end, and sets status to its exit code; one
+# that is still up after a minute is ended.
+wait_exit() {
+    for _ in $(seq 600); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$1" 2>/dev/null || true
+    status=0
+    wait "$1" || status=$?
+}
 start_program() {
     $wine64 "$1" </dev/null >/dev/null 2>&1 &
     program_pid=$!
@@ -123,30 +218,71 @@ end_program() {
     program_pid=""
     wait_gone 'bin.trivell\.exe'
 }
-# Everything under the Uninstall and Installer keys and the user's keys that names the program.
+# Holds a file open in another program, which lets others read it but not write it, until
+# release_file.
+hold_file() {
+    rm -f "$out/hold.in" "$out/hold.out"
+    mkfifo "$out/hold.in"
+    $wine64 "$hold_file" "$(winepath -w "$1")" <"$out/hold.in" >"$out/hold.out" 2>&1 &
+    holder_pid=$!
+    exec {holder}>"$out/hold.in"
+    for _ in $(seq 100); do
+        grep -q '^held' "$out/hold.out" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+release_file() {
+    exec {holder}>&-
+    wait "$holder_pid" 2>/dev/null || true
+    holder_pid=""
+}
+# The exit code of a program run silently.
+exit_code() {
+    local status=0
+    $wine64 "$@" </dev/null >/dev/null 2>&1 || status=$?
+    echo "$status"
+}
+# The exit code of a command line run whole, as Windows runs one (an Uninstall key's strings,
+# /D= with blanks): from a batch file, whose exit /b code cmd returns.
+command_line_exit_code() {
+    printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$1" >"$out/command.bat"
+    exit_code cmd /c "$(winepath -w "$out/command.bat")"
+}
+# Everything under the Uninstall and Installer keys, the program's own key and the user's keys
+# that names the program.
 registry_mentions() {
     local key view
-    for key in 'HKLM\Software\Microsoft\Windows\CurrentVersion' 'HKLM\Software\Classes\Installer' HKCU; do
+    for key in 'HKLM\Software\Microsoft\Windows\CurrentVersion' 'HKLM\Software\Classes\Installer' \
+        "HKLM\\Software\\$maker" HKCU; do
         for view in 64 32; do
             $wine64 reg export "$key" "$(winepath -w "$out/export.reg")" /y "/reg:$view" >/dev/null 2>&1 || continue
             iconv -f UTF-16LE -t UTF-8 "$out/export.reg" | grep -ic -e "$title" -e "$maker" || true
         done
     done | awk '{ sum += $1 } END { print sum + 0 }'
 }
+# The files and folders that Windows is told to delete at the next restart, in its order.
+pending_deletes() {
+    $wine64 reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
+        /v PendingFileRenameOperations 2>/dev/null | tr -d '\r' |
+        sed -n 's/^ *PendingFileRenameOperations *REG_MULTI_SZ *//p' | sed 's/\\0/\n/g' |
+        awk 'NR % 2 == 1 && $0 != "" { sub(/\\$/, ""); print }'
+}
 temp_before=$(ls -A "$temp")
 installer_cache=$(winepath -u 'C:\windows\Installer')
 cache_before=$(ls -A "$installer_cache" 2>/dev/null || true)
 mentions_before=$(registry_mentions)
 # After an uninstall: no file, folder, shortcut, key or temporary folder of the program. Only what
-# Windows is told to remove at the next restart may wait for it; then it has to be gone.
+# Windows is told to remove at the next restart may wait for it, a folder after what it holds;
+# then it has to be gone.
 nothing_left() {
     check test ! -e "$programs/$title"
     check test ! -e "$local_app_data/Programs/$title"
     check test -z "$(shortcuts)"
+    check test "$(entries)" = 0
     check test "$(registry_mentions)" = "$mentions_before"
     local entry pending
-    pending=$($wine64 reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
-        /v PendingFileRenameOperations 2>/dev/null | tr -d '\r' || true)
+    pending=$(pending_deletes || true)
     while read -r entry; do
         [[ -z $entry ]] && continue
         if grep -qF "$entry" <<<"$pending"; then
@@ -155,6 +291,11 @@ nothing_left() {
             fail "$1: $entry left in the temporary folder"
         fi
     done < <(comm -13 <(echo "$temp_before") <(ls -A "$temp"))
+    # A folder goes only if it is listed again after everything inside it has been deleted.
+    local misordered
+    misordered=$(awk '!($0 in first) { first[$0] = NR } { last[$0] = NR }
+        END { for (f in last) for (c in first) if (index(c, f "\\") == 1 && first[c] > last[f]) print f }' <<<"$pending" | sort -u)
+    if [[ -z $misordered ]]; then pass "$1: each folder is deleted after what it holds"; else fail "$1: deleted before what it holds: $misordered"; fi
     wineboot --restart >/dev/null 2>&1
     check test "$(ls -A "$temp")" = "$temp_before"
     check test "$(ls -A "$installer_cache" 2>/dev/null || true)" = "$cache_before"
@@ -162,11 +303,15 @@ nothing_left() {
 
 # --- NSIS: install ----------------------------------------------------------------------------
 installed=$programs/$title/bin/trivell.exe
+installed_licence=$programs/$title/licence.txt
 uninstaller=$programs/$title/Uninstall.exe
 check $wine64 "$base.exe" /S
 check cmp "$installed" "$released_program"
 check "$sign" --verify "$uninstaller"
 check test "$(shortcuts)" = "${menus[0]}/Programs/$title.lnk"
+major=${version%%.*}
+minor=${version#*.}
+minor=${minor%%.*}
 while IFS='|' read -r name expected; do
     if [[ $(registry "$nsis_key" "$name") == "$expected" ]]; then
         pass "Apps & features: $name is $expected"
@@ -176,12 +321,15 @@ while IFS='|' read -r name expected; do
 done <<EOF
 DisplayName|REG_SZ $title
 DisplayVersion|REG_SZ $version
+VersionMajor|REG_DWORD $(printf '0x%x' "$major")
+VersionMinor|REG_DWORD $(printf '0x%x' "$minor")
 Publisher|REG_SZ $maker
 DisplayIcon|REG_SZ C:\\Program Files\\$title\\bin\\trivell.exe,0
 InstallLocation|REG_SZ C:\\Program Files\\$title
 UninstallString|REG_SZ "C:\\Program Files\\$title\\Uninstall.exe"
-QuietUninstallString|REG_SZ "C:\\Program Files\\$title\\Uninstall.exe" /S
+QuietUninstallString|REG_SZ "C:\\Program Files\\$title\\Uninstall.exe" /S _?=C:\\Program Files\\$title
 URLInfoAbout|REG_SZ $homepage
+HelpLink|REG_SZ $homepage
 NoModify|REG_DWORD 0x1
 NoRepair|REG_DWORD 0x1
 EOF
@@ -193,14 +341,43 @@ else
     fail "Apps & features: EstimatedSize is '$size' for $on_disk bytes"
 fi
 if has_key "$nsis_key" 32; then fail "registered in the 32-bit view"; else pass "not in the 32-bit view"; fi
+if has_key "$old_nsis_key"; then fail "the entry is named by the title"; else pass "the entry is named by the application id"; fi
+check test "$(entries)" = 1
 
-# --- NSIS: upgrades with a running copy -------------------------------------------------------
+# --- NSIS: upgrades that cannot be done whole are refused before anything is changed ---------
+release_in_place() {
+    cmp -s "$installed" "$released_program" && cmp -s "$installed_licence" "$released_licence" &&
+        [[ $(registry "$nsis_key" DisplayVersion) == "REG_SZ $version" ]]
+}
+# A file that it would replace is open in another program: exit 2, and no file is replaced.
+for held in "$installed" "$installed_licence"; do
+    check hold_file "$held"
+    check test "$(exit_code "$next.exe" /S)" = 2
+    if release_in_place; then pass "with $(basename "$held") held open, nothing is replaced"; else fail "with $(basename "$held") held open, the upgrade was half done"; fi
+    release_file
+done
+# A copy in another session, seen by the mutex's global name alone, and another account's, whose
+# mutex this user may not open: the silent upgrade is refused as for a copy here.
+app_id=$(setting CPACK_TRIVELL_APP_ID)
+for foreign in other-session unopenable; do
+    coproc holder { exec $wine64 "$build/tests/app/hold_foreign_marker.exe" "$app_id" "$foreign"; }
+    said=""
+    read -r said <&"${holder[0]}" || true
+    status=0
+    $wine64 "$next.exe" /S </dev/null >/dev/null 2>&1 || status=$?
+    if [[ ${said%$'\r'} == held && $status == 2 ]] && release_in_place; then
+        pass "a copy that holds the mutex as $foreign: the silent upgrade exits 2, nothing changed"
+    else
+        fail "a copy that holds the mutex as $foreign: '$said', exit code $status"
+    fi
+    input=${holder[1]}
+    exec {input}>&- # the holder lets go once its input ends
+    wait "$holder_PID" || true
+done
+# Trivell is running: exit 2 as well.
 check start_program "$installed"
-status=0
-$wine64 "$next.exe" /S </dev/null >/dev/null 2>&1 || status=$?
-check test "$status" = 2
-check cmp "$installed" "$released_program"
-check test "$(registry "$nsis_key" DisplayVersion)" = "REG_SZ $version"
+check test "$(exit_code "$next.exe" /S)" = 2
+check release_in_place
 
 # Interactively it asks, and waits; Retry goes on once the program is closed.
 $wine64 "$next.exe" </dev/null >/dev/null 2>&1 &
@@ -209,7 +386,8 @@ installer_pid=$!
 # caption as it is, the pages end it with a blank. Until it is answered nothing changes.
 asks_to_close() { wait_window "^$title $newer Setup\$"; }
 check asks_to_close
-check cmp "$installed" "$released_program"
+installer_id=$(processes | awk -v name="$title-$newer-win64.exe" '$1 == name { print $3 }')
+check release_in_place
 end_program
 check press "^$title $newer Setup" Return
 # The licence page (I Agree), no folder page on an upgrade, the files, the last page (Finish,
@@ -224,47 +402,164 @@ for _ in $(seq 60); do
     press "^$title $newer Setup" alt+f || true
     sleep 0.5
 done
-status=0
-wait "$installer_pid" || status=$?
+wait_exit "$installer_pid"
 check test "$status" = 0
 check cmp "$installed" "$newer_program"
+check cmp "$installed_licence" "$newer_licence"
 check test "$(registry "$nsis_key" DisplayVersion)" = "REG_SZ $newer"
 check wait_window '^Startpage$'
 check test -n "$(wine_pids 'Program Files.*bin.trivell\.exe')"
-
-# --- NSIS: uninstall --------------------------------------------------------------------------
-# With the program running the silent uninstaller changes nothing.
+# Run Trivell hands the program to explorer.exe, which starts it as the desktop's user; started
+# by the installer itself, it would have the installer's rights.
+program_parent=$(processes | awk '$1 == "trivell.exe" { print $2 }')
+if [[ -n $installer_id && -n $program_parent && $program_parent != "$installer_id" ]]; then
+    pass "Run Trivell: the program is not started by the installer"
+else
+    fail "Run Trivell: the program's parent is '$program_parent', the installer is '$installer_id'"
+fi
 program_pid=$(wine_pids 'Program Files.*bin.trivell\.exe' | head -1)
-$wine64 "$uninstaller" /S </dev/null >/dev/null 2>&1 || true
-wait_gone 'Un\.exe'
-check test -e "$installed"
-check has_key "$nsis_key"
 end_program
-check $wine64 "$uninstaller" /S
-# The uninstaller runs from a copy of itself and returns at once.
-wait_gone 'Un\.exe'
-nothing_left "NSIS"
 
-# --- MSI, per machine: install, upgrade with a running copy, refused downgrade, uninstall -----
-product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
-msi_status() {
-    local status=0
-    $wine64 msiexec "$@" /qn </dev/null >/dev/null 2>&1 || status=$?
-    echo "$status"
+# --- NSIS: an older version does not replace a newer one ------------------------------------
+newer_in_place() {
+    cmp -s "$installed" "$newer_program" && [[ $(registry "$nsis_key" DisplayVersion) == "REG_SZ $newer" ]]
 }
+check test "$(exit_code "$base.exe" /S)" = 3
+check newer_in_place
+# Interactively it says so, and stops at OK.
+$wine64 "$base.exe" </dev/null >/dev/null 2>&1 &
+installer_pid=$!
+check wait_window "^$title $version Setup"
+check press "^$title $version Setup" Return
+wait_exit "$installer_pid"
+check test "$status" = 3
+check newer_in_place
+
+# --- NSIS: the quiet uninstall returns when it has finished, with its exit code --------------
+quiet_uninstall=$(registry "$nsis_key" QuietUninstallString)
+quiet_uninstall=${quiet_uninstall#REG_SZ }
+check start_program "$installed"
+check test "$(command_line_exit_code "$quiet_uninstall")" = 2
+check newer_in_place
+end_program
+check hold_file "$installed_licence"
+check test "$(command_line_exit_code "$quiet_uninstall")" = 2
+check newer_in_place
+release_file
+check test "$(command_line_exit_code "$quiet_uninstall")" = 0
+# Done when it returns: only the uninstaller is left, for the copy of itself that removes it
+# and the folder once the uninstaller has ended.
+check test "$(ls -A "$programs/$title" 2>/dev/null)" = Uninstall.exe
+check test "$(entries)" = 0
+check test -z "$(shortcuts)"
+check wait_gone 'Un\.exe'
+nothing_left "NSIS, quiet uninstall"
+
+# --- NSIS: takes over the entry of 1.0.0; an upgrade stays where the product is --------------
+move_key() {
+    $wine64 reg copy "$1" "$2" /s /f /reg:64 >/dev/null 2>&1 && $wine64 reg delete "$1" /f /reg:64 >/dev/null 2>&1
+}
+check $wine64 "$base.exe" /S
+check move_key "$nsis_key" "$old_nsis_key"
+elsewhere='C:\Other Folder'
+check test "$(command_line_exit_code "\"$(winepath -w "$next.exe")\" /S /D=$elsewhere\\$title")" = 0
+check test ! -e "$(winepath -u "$elsewhere")"
+check cmp "$installed" "$newer_program"
+check test "$(registry "$nsis_key" InstallLocation)" = "REG_SZ C:\\Program Files\\$title"
+if has_key "$old_nsis_key"; then fail "the entry of 1.0.0 is still there"; else pass "the entry of 1.0.0 is taken over"; fi
+check test "$(entries)" = 1
+
+# --- NSIS: uninstall from its temporary copy --------------------------------------------------
+# The uninstall string runs a copy of the uninstaller in %TEMP% and returns at once.
+check $wine64 "$uninstaller" /S
+check wait_gone 'Un\.exe'
+nothing_left "NSIS, uninstall from a copy"
+
+# --- One product, whichever package: the second one of any pair is refused -------------------
+# Each package, where it puts trivell.exe, and what it exits with when it refuses to install.
+declare -A package=([NSIS]="$base.exe" [MSI]="$base.msi" [user-MSI]="$base-user.msi")
+declare -A copy=([NSIS]="$installed" [MSI]="$installed" [user-MSI]="$local_app_data/Programs/$title/bin/trivell.exe")
+declare -A refusal=([NSIS]=4 [MSI]=$((1603 % 256)) [user-MSI]=$((1603 % 256)))
+install_status() {
+    if [[ $1 == NSIS ]]; then exit_code "${package[$1]}" /S; else exit_code msiexec /i "${package[$1]}" /qn; fi
+}
+uninstall_status() {
+    if [[ $1 == NSIS ]]; then
+        command_line_exit_code "$(registry "$nsis_key" QuietUninstallString | sed 's/^REG_SZ //')"
+        wait_gone 'Un\.exe'
+    else
+        exit_code msiexec /x "${package[$1]}" /qn
+    fi
+}
+for first in NSIS MSI user-MSI; do
+    for second in NSIS MSI user-MSI; do
+        [[ $first == "$second" ]] && continue
+        check test "$(install_status "$first")" = 0
+        status=$(install_status "$second")
+        if [[ $status == "${refusal[$second]}" ]]; then
+            pass "$second after $first: refused ($status)"
+        else
+            fail "$second after $first: exit code $status, not ${refusal[$second]}"
+        fi
+        check test "$(entries)" = 1
+        if cmp -s "${copy[$first]}" "$released_program"; then
+            pass "$second after $first: the copy of $first is whole"
+        else
+            fail "$second after $first: the copy of $first is changed"
+        fi
+        check test "$(uninstall_status "$first")" = 0
+        check test "$(entries)" = 0
+    done
+done
+# The MSIs see the NSIS entry of 1.0.0 as well.
+check $wine64 "$base.exe" /S
+check move_key "$nsis_key" "$old_nsis_key"
+check test "$(install_status MSI)" = $((1603 % 256))
+check test "$(install_status user-MSI)" = $((1603 % 256))
+check test "$(entries)" = 1
+check move_key "$old_nsis_key" "$nsis_key"
+check $wine64 "$uninstaller" /S
+check wait_gone 'Un\.exe'
+nothing_left "pairs of packages"
+
+# --- MSI, per machine: install, remembered folder, upgrade with a running copy, refused -------
+# downgrade, uninstall
+product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
+msi_status() { exit_code msiexec "$@" /qn; }
 release_key="$uninstall_key\\$(product_code "$base.msi")"
 newer_key="$uninstall_key\\$(product_code "$next.msi")"
+# The folder given to the first version is where the next one goes.
+elsewhere_installed=$(winepath -u "$elsewhere\\$title")/bin/trivell.exe
+check test "$(msi_status /i "$base.msi" "INSTALLDIR=$elsewhere\\$title")" = 0
+check cmp "$elsewhere_installed" "$released_program"
+check test "$(msi_status /i "$next.msi")" = 0
+check cmp "$elsewhere_installed" "$newer_program"
+check test ! -e "$programs/$title"
+check test "$(registry "$newer_key" InstallLocation)" = "REG_SZ $elsewhere\\$title\\"
+check test "$(msi_status /x "$next.msi")" = 0
+check test ! -e "$(winepath -u "$elsewhere\\$title")"
+nothing_left "MSI in another folder"
+
 check test "$(msi_status /i "$base.msi")" = 0
 check cmp "$installed" "$released_program"
+# One shortcut: Wine puts it in the user's Start menu, Windows in everyone's (ALLUSERS is 1).
 check test "$(shortcuts | wc -l)" = 1
+check test "$(entries)" = 1
 while IFS='|' read -r name expected; do
-    check test "$(registry "$release_key" "$name")" = "$expected"
+    if [[ $(registry "$release_key" "$name") == "$expected" ]]; then
+        pass "MSI in Apps & features: $name is $expected"
+    else
+        fail "MSI in Apps & features: $name is '$(registry "$release_key" "$name")', not '$expected'"
+    fi
 done <<EOF
 DisplayName|REG_SZ $title
 DisplayVersion|REG_SZ $version
+VersionMajor|REG_DWORD $(printf '0x%x' "$major")
+VersionMinor|REG_DWORD $(printf '0x%x' "$minor")
 Publisher|REG_SZ $maker
 InstallLocation|REG_SZ C:\\Program Files\\$title\\
 URLInfoAbout|REG_SZ $homepage
+HelpLink|REG_SZ $homepage
 NoModify|REG_DWORD 0x1
 NoRepair|REG_DWORD 0x1
 EOF
@@ -289,9 +584,10 @@ user_installed=$local_app_data/Programs/$title/bin/trivell.exe
 check test "$(msi_status /i "$base-user.msi")" = 0
 check cmp "$user_installed" "$released_program"
 check test ! -e "$programs/$title"
-check test "$(shortcuts | wc -l)" = 1
+check test "$(shortcuts)" = "${menus[1]}/Programs/$title.lnk"
 check test "$(msi_status /i "$next-user.msi")" = 0
 check cmp "$user_installed" "$newer_program"
+check test "$(entries)" = 1
 check test "$(msi_status /i "$base-user.msi")" = $((1603 % 256))
 check test "$(msi_status /x "$next-user.msi")" = 0
 nothing_left "per-user MSI"

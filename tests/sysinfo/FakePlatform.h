@@ -21,7 +21,7 @@ public:
     std::set<std::string> unstartable;
     std::vector<std::string> candidates; // the tools offered outside the registry
 
-    std::vector<Program> started;
+    std::vector<ProgramInvocation> started;
 
     std::optional<RegistryText> readText(RegistryRoot, const std::string &keyName,
                                          const std::string &valueName) override
@@ -38,7 +38,7 @@ public:
         return !fullName.empty() && !missingFiles.count(fullName);
     }
 
-    void start(const Program &program) override
+    void start(const ProgramInvocation &program) override
     {
         if (!fileExists(program.file) || unstartable.count(program.file))
             throw LaunchError("cannot start " + program.file);

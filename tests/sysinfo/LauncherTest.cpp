@@ -20,7 +20,7 @@ struct LaunchCase {
     Values values;
     std::set<std::string> missing; // every other file exists
     std::set<std::string> unstartable;
-    std::vector<Program> started;
+    std::vector<ProgramInvocation> started;
     bool message;
     Values otherValues = {};               // numbers and strings cut short
     std::vector<std::string> offered = {}; // the system's own tools, outside the registry

@@ -1,6 +1,7 @@
 // The launcher against the real Win32 registry and process start (run under Wine in CI).
 #include "sysinfo/SystemInfoLauncher.h"
 #include "sysinfo/WindowsPlatform.h"
+#include "text/Utf16.h"
 
 #include <gtest/gtest.h>
 #include <shellapi.h>
@@ -24,7 +25,7 @@ const char *const folderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 
 std::wstring wide(const std::string &utf8)
 {
-    return toUtf16(utf8).value();
+    return text::toUtf16(utf8).value();
 }
 
 // A file's name as the tests write it (UTF-8) and as Windows reads it.
@@ -42,14 +43,14 @@ std::string ownFolder()
 {
     wchar_t self[MAX_PATH] = {};
     ::GetModuleFileNameW(nullptr, self, MAX_PATH);
-    return folderOf(toUtf8(self).value());
+    return folderOf(text::toUtf8(self).value());
 }
 
 std::string tempFolder()
 {
     wchar_t temp[MAX_PATH] = {};
     ::GetTempPathW(MAX_PATH, temp);
-    return toUtf8(temp).value();
+    return text::toUtf8(temp).value();
 }
 
 HKEY createKey(const char *key)
@@ -384,7 +385,7 @@ protected:
         RealRegistry::SetUp();
         wchar_t programFiles[MAX_PATH] = {};
         ::GetEnvironmentVariableW(L"ProgramFiles", programFiles, MAX_PATH);
-        const std::string root = toUtf8(programFiles).value();
+        const std::string root = text::toUtf8(programFiles).value();
         ASSERT_NE(root.find(' '), std::string::npos) << root;
         folder = root + "\\Trivell Test Tools";
         fs::create_directories(file(folder));
@@ -470,7 +471,7 @@ std::vector<std::string> argumentsOf(const std::string &commandLine)
         ::CommandLineToArgvW(wide(commandLine).c_str(), &count), &::LocalFree);
     std::vector<std::string> all;
     for (int i = 0; words && i < count; ++i)
-        all.push_back(toUtf8(words.get()[i]).value());
+        all.push_back(text::toUtf8(words.get()[i]).value());
     return all;
 }
 

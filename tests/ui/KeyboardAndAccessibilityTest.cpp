@@ -3,7 +3,9 @@
 #include "FakePlatform.h"
 
 #include "core/Catalogue.h"
+#include "ui/design/KeyRoles.h"
 #include "ui/qt/QuestionWindow.h"
+#include "ui/qt/WidgetBuilder.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -143,6 +145,45 @@ private slots:
             }
         }
         QTRY_COMPARE(ended.count(), 1);
+    }
+
+    // On every window the button with the focus shows the default frame from the moment the
+    // window opens, and the frame follows the focus by Tab, as the design says: none with the
+    // focus on the list or the logo, "I've got it" on the About window unless "Useless" has it.
+    void theDefaultFrameFollowsTheFocus()
+    {
+        for (int k = 0; k <= int(WindowKind::About); ++k) {
+            const auto kind = WindowKind(k);
+            QtProgram shell;
+            shell.showWindow(kind);
+            QWidget *window = shell.window(kind);
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            const design::WindowLayout layout = design::layoutOf(kind);
+            const auto designOf = [&](const QWidget *widget) -> const design::ControlLayout * {
+                for (const design::ControlLayout &control : layout.controls)
+                    if (widget && widget->objectName() == qText(control.name))
+                        return &control;
+                return nullptr;
+            };
+            const auto framed = [&] {
+                QStringList names;
+                for (QPushButton *button : window->findChildren<QPushButton *>())
+                    if (button->isDefault())
+                        names << button->objectName();
+                return names;
+            };
+            const QString where = qText(layout.name);
+            QCOMPARE(focused()->objectName(), qText(design::initialFocus(layout)->name));
+            QCOMPARE(framed(), QStringList{focused()->objectName()});
+            for (std::size_t tab = 0; tab < layout.controls.size(); ++tab) {
+                key(Qt::Key_Tab);
+                const design::ControlLayout *frame =
+                    design::defaultFrame(layout, designOf(focused()));
+                QVERIFY2(framed() == (frame ? QStringList{qText(frame->name)} : QStringList{}),
+                         qPrintable(where + ", focus on " + focused()->objectName() + ": " +
+                                    framed().join(' ')));
+            }
+        }
     }
 
     void controlsTellTheirRoleNameAndState()

@@ -2,6 +2,8 @@
 #include "UiTestSupport.h"
 
 #include "core/Catalogue.h"
+#include "ui/design/Fonts.h"
+#include "ui/design/Layouts.h"
 #include "ui/qt/AppIdentity.h"
 #include "ui/qt/LineControl.h"
 
@@ -11,6 +13,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <cmath>
 
@@ -42,6 +46,17 @@ QString textOf(QWidget *w)
     return {};
 }
 
+// The design's font as the Qt face draws it here: in the face the font table chooses at the
+// window's density, and at the table's em height in device pixels.
+bool drawnAsChosen(QWidget *w, const QString &family, double points)
+{
+    const int dpi = qRound(w->logicalDpiY() * w->devicePixelRatioF());
+    const QByteArray name = family.toLatin1();
+    const design::FontChoice chosen = design::chooseFont({name.constData(), points}, dpi);
+    return w->font().family() == QString::fromLatin1(chosen.face) &&
+           qFuzzyCompare(w->font().pointSizeF() * dpi / 72.0, double(chosen.pixelHeight));
+}
+
 void compareControls(QWidget *window, const std::vector<Expected> &expected)
 {
     for (const Expected &e : expected) {
@@ -50,8 +65,9 @@ void compareControls(QWidget *window, const std::vector<Expected> &expected)
         QWidget *w = found.first();
         const QString where = window->objectName() + "/" + e.name;
         QCOMPARE_EQ(w->geometry(), QRect(px(e.left), px(e.top), px(e.width), px(e.height)));
-        QVERIFY2(w->font().family() == e.family, qPrintable(where));
-        QVERIFY2(w->font().pointSizeF() == e.points, qPrintable(where));
+        QVERIFY2(drawnAsChosen(w, e.family, e.points),
+                 qPrintable(where + ": " + w->font().family() + " " +
+                            QString::number(w->font().pointSizeF()) + " pt"));
         if (!e.text.isNull())
             QVERIFY2(textOf(w) == e.text, qPrintable(where + ": " + textOf(w)));
     }
@@ -106,6 +122,43 @@ QStringList clippedTexts(QWidget *window)
     return clipped;
 }
 
+std::vector<WindowKind> everyKind()
+{
+    std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::About};
+    for (int k = 1; k <= questionCount; ++k)
+        kinds.push_back(questionWindow(k));
+    return kinds;
+}
+
+QScrollArea *scrollerOf(QWidget *window)
+{
+    return window->findChild<QScrollArea *>("scroller");
+}
+
+// The part of the window's client that can be seen, in the window's coordinates.
+QRect seenPart(QWidget *window)
+{
+    QScrollArea *scroller = scrollerOf(window);
+    QWidget *viewport = scroller ? scroller->viewport() : child(window, "client")->parentWidget();
+    return viewport->rect().translated(viewport->mapTo(window, QPoint(0, 0)));
+}
+
+QRect placeOf(QWidget *window, QWidget *control)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+// A notch of the mouse wheel over the control, as the system hands it in: it goes on to the
+// parents for as long as none takes it.
+void turnWheel(QWidget *over, int delta)
+{
+    const QPointF at(over->width() / 2.0, over->height() / 2.0);
+    QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(over, &wheel);
+}
+
 } // namespace
 
 class LayoutTest : public QObject {
@@ -148,6 +201,82 @@ private slots:
         }
     }
 
+    // A keyboard user sees where the keys go from the first moment.
+    void everyWindowOpensWithItsFocusInSight()
+    {
+        QtProgram shell;
+        for (WindowKind kind : everyKind()) {
+            shell.showWindow(kind);
+            QWidget *window = shell.window(kind);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QWidget *focus = window->focusWidget();
+            QVERIFY2(focus, qPrintable(window->objectName()));
+            QVERIFY2(
+                seenPart(window).contains(placeOf(window, focus)),
+                qPrintable(window->objectName() + "/" + focus->objectName() + " is out of sight"));
+            shell.closeWindow(kind);
+            settle();
+        }
+    }
+
+    // The window scrolls only where a control lies out of view, and as far as the farthest
+    // control: scrolled to the end, its edge is the visible part's.
+    void scrollBarsShowOnlyWhereAControlIsOutOfView()
+    {
+        QtProgram shell;
+        for (WindowKind kind : everyKind()) {
+            shell.showWindow(kind);
+            QWidget *window = shell.window(kind);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QString name = window->objectName();
+            const design::PixelSize extent = design::controlsExtent(design::layoutOf(kind));
+            QRect edges;
+            for (QWidget *control :
+                 child(window, "client")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                edges |= control->geometry();
+            QCOMPARE(QSize(edges.right() + 1, edges.bottom() + 1),
+                     QSize(extent.width, extent.height));
+            if (QScrollArea *scroller = scrollerOf(window)) {
+                const QSize view = scroller->viewport()->size();
+                QCOMPARE(scroller->verticalScrollBar()->maximum(),
+                         std::max(0, extent.height - view.height()));
+                QCOMPARE(scroller->horizontalScrollBar()->maximum(),
+                         std::max(0, extent.width - view.width()));
+            } else {
+                QVERIFY2(seenPart(window).size().expandedTo(QSize(extent.width, extent.height)) ==
+                             seenPart(window).size(),
+                         qPrintable(name + " shows no scroll bar, yet a control is out of view"));
+            }
+            shell.closeWindow(kind);
+            settle();
+        }
+    }
+
+    // Over a button or over a list with nothing to scroll, the wheel scrolls the window.
+    void theWheelScrollsTheWindowFromAnywhereInIt()
+    {
+        QtProgram shell;
+        shell.showWindow(WindowKind::Question1);
+        QWidget *window = shell.window(WindowKind::Question1);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QScrollArea *scroller = scrollerOf(window);
+        if (!scroller || scroller->verticalScrollBar()->maximum() == 0)
+            QSKIP("the window fits this screen");
+        QScrollBar *bar = scroller->verticalScrollBar();
+        for (const char *over : {"List1", "Command2"}) {
+            auto *control = child(window, over);
+            QWidget *target = control;
+            if (auto *list = qobject_cast<QListView *>(control))
+                target = list->viewport();
+            bar->setValue(0);
+            turnWheel(target, -120);
+            QVERIFY2(bar->value() > 0, over);
+            bar->setValue(bar->maximum());
+            turnWheel(target, 120);
+            QVERIFY2(bar->value() < bar->maximum(), over);
+        }
+    }
+
     void questionWindows()
     {
         QtProgram shell;
@@ -157,7 +286,7 @@ private slots:
             const QuestionDefinition &q = question(k);
             QCOMPARE(window->objectName(), QString("Quest%1").arg(k));
             QVERIFY(window->windowState() & Qt::WindowMaximized);
-            QCOMPARE(window->font().pointSizeF(), 8.25);
+            QVERIFY(drawnAsChosen(window, QStringLiteral("Arial"), 8.25));
             if (k == 1) {
                 QCOMPARE(window->windowTitle(), QString("First question"));
                 QVERIFY(!(window->windowFlags() & Qt::FramelessWindowHint));

@@ -45,7 +45,7 @@ public:
     QtDriver();
 
     void restart(const std::vector<WindowKind> &opened) override;
-    const design::AppShell &shell() const override { return m_program->shell; }
+    const shell::AppShell &shell() const override { return m_program->shell; }
     void perform(const walk::Action &action, const std::function<void()> &whileBoxIsUp) override;
     void performLate(const walk::LateCommand &command) override;
     std::optional<walk::Focus> focusIn(WindowKind kind) override;

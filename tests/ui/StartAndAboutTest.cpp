@@ -31,6 +31,27 @@ struct Fixture {
     MessageBoxes boxes;
 };
 
+// Records where a window's frame stands after each move the window is told of.
+class MoveWatcher : public QObject {
+public:
+    MoveWatcher(QWidget *window, QList<QPoint> &moves) : m_window(window), m_moves(moves)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Move)
+            m_moves.append(m_window->pos());
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QList<QPoint> &m_moves;
+};
+
 QWidget *openAbout(QtProgram &shell)
 {
     shell.showWindow(WindowKind::About);
@@ -152,13 +173,31 @@ private slots:
         QCOMPARE(f.boxes.texts(), (QStringList{unavailable, unavailable}));
     }
 
+    // Moved partly off the screen (towards a second monitor), the About window stays where the
+    // user put it: only its first placement keeps it inside the screen.
+    void aboutStaysWhereTheUserPutsIt()
+    {
+        Fixture f;
+        QWidget *about = openAbout(*f.shell);
+        QList<QPoint> moves;
+        MoveWatcher watcher(about, moves);
+        const QRect screen = about->screen()->availableGeometry();
+        const QPoint place(screen.right() + 1 - 200, 300); // (1080, 300) on a 1280-wide screen
+        QVERIFY(!screen.contains(QRect(place, about->frameGeometry().size())));
+        about->move(place);
+        QVERIFY(processUntil([&] { return moves.contains(place); }));
+        QCoreApplication::processEvents(); // what the move set going
+        QCOMPARE(about->pos(), place);
+        QCOMPARE(moves.last(), place);
+    }
+
     void uselessStartsTheRecordedTool()
     {
         Fixture f("C:\\tools\\msinfo32.exe");
         QWidget *about = openAbout(*f.shell);
         QTest::keyClick(about, Qt::Key_U, Qt::AltModifier);
         QTRY_COMPARE(f.fake->started,
-                     (std::vector<sysinfo::Program>{{"C:\\tools\\msinfo32.exe", {}}}));
+                     (std::vector<sysinfo::ProgramInvocation>{{"C:\\tools\\msinfo32.exe", {}}}));
         QVERIFY(f.boxes.shown.empty());
         QCOMPARE(f.shell->window(WindowKind::About), about);
     }

@@ -3,9 +3,9 @@
 #include "core/Catalogue.h"
 #include "core/OrderingQuestion.h"
 #include "core/PickOrder.h"
-#include "ui/design/AppShell.h"
 #include "ui/qt/QtFace.h"
 #include "ui/qt/QtWindow.h"
+#include "ui/shell/AppShell.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -45,7 +45,7 @@ struct QtProgram {
     }
 
     QtFace face;
-    design::AppShell shell;
+    shell::AppShell shell;
 };
 
 // Runs the event loop until `done` holds or `timeoutMs` have passed; false on the timeout. It

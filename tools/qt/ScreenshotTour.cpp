@@ -2,9 +2,9 @@
 // screen at each stop: scripts/screenshots.sh runs it under Xvfb with a window manager.
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
-#include "ui/design/AppShell.h"
 #include "ui/qt/QtFace.h"
 #include "ui/qt/QtWindow.h"
+#include "ui/shell/AppShell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(outputFolder);
 
     QtFace face;
-    design::AppShell shell(face);
+    shell::AppShell shell(face);
     QTimer::singleShot(0, [&] {
         shell.run();
         QWidget *start = widgetOf(shell.window(WindowKind::Start));

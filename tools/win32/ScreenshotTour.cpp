@@ -2,7 +2,7 @@
 // at each stop, as BMP files: scripts/screenshots.sh runs it under Wine, Xvfb and openbox.
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
-#include "ui/design/AppShell.h"
+#include "ui/shell/AppShell.h"
 #include "ui/win32/Win32Face.h"
 #include "ui/win32/Win32Window.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 std::string outputFolder = ".";
 Win32Face *tourFace = nullptr;
-design::AppShell *tourShell = nullptr;
+shell::AppShell *tourShell = nullptr;
 std::string boxShot; // the picture to take of the next message box
 
 void pumpFor(DWORD milliseconds)
@@ -26,7 +26,7 @@ void pumpFor(DWORD milliseconds)
     const DWORD end = ::GetTickCount() + milliseconds;
     MSG message;
     while (::GetTickCount() < end) {
-        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
             if (message.message != WM_QUIT)
                 tourFace->process(message);
         ::Sleep(10);
@@ -109,7 +109,7 @@ void click(WindowKind kind, design::ControlRole role, std::size_t choice = 0)
 
 // On a screen smaller than question 1's design: the question answered, scrolled down to its
 // buttons with its own scroll bar.
-void scrolledTour(design::AppShell &shell)
+void scrolledTour(shell::AppShell &shell)
 {
     using design::ControlRole;
     shell.showWindow(WindowKind::Question1);
@@ -139,7 +139,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
     if (!arguments.empty())
         outputFolder = arguments;
     Win32Face face;
-    design::AppShell shell(face);
+    shell::AppShell shell(face);
     // cppcheck-suppress danglingLifetime ; used only while WinMain runs
     tourFace = &face;
     // cppcheck-suppress danglingLifetime ; used only while WinMain runs

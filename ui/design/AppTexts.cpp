@@ -25,4 +25,9 @@ std::string aboutVersion()
     return "Version " + versionText();
 }
 
+std::string cannotGoOnText()
+{
+    return applicationTitle() + " cannot go on and will close.";
+}
+
 } // namespace trivell::design

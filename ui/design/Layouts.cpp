@@ -3,6 +3,7 @@
 #include "core/Catalogue.h"
 #include "trivell/Identity.h"
 
+#include <algorithm>
 #include <array>
 
 namespace trivell::design {
@@ -78,6 +79,19 @@ const ControlLayout *WindowLayout::labelOf(const ControlLayout &control) const
         if (label.kind == ControlKind::Label && label.name == control.labelledBy)
             return &label;
     return nullptr;
+}
+
+PixelSize controlsExtent(const WindowLayout &layout, int dpi)
+{
+    PixelSize extent;
+    for (const ControlLayout &control : layout.controls) {
+        const TwipsRect &r = control.rect;
+        extent.width =
+            std::max(extent.width, twipsToPixels(r.left, dpi) + twipsToPixels(r.width, dpi));
+        extent.height =
+            std::max(extent.height, twipsToPixels(r.top, dpi) + twipsToPixels(r.height, dpi));
+    }
+    return extent;
 }
 
 WindowLayout questionLayout(const QuestionDefinition &question)

@@ -129,6 +129,12 @@ const WindowLayout &aboutLayout();
 // and version are filled in when it is created.
 WindowLayout layoutOf(WindowKind kind);
 
+// How far the window's controls reach, in pixels at `dpi`: from the client's top-left corner to
+// the farthest right and bottom edges of its controls, each placed as the faces place it (its
+// corner and its size each to the nearest pixel). A window that shows this much of its client
+// shows every control whole: only beyond it is there anything to scroll to.
+PixelSize controlsExtent(const WindowLayout &layout, int dpi = standardDpi);
+
 // Where the About window's client area stands on the screen, in twips.
 inline constexpr int aboutScreenLeft = 2340;
 inline constexpr int aboutScreenTop = 1935;

@@ -16,9 +16,11 @@ struct ScreenRect {
     bool operator==(const ScreenRect &) const = default;
 };
 
-// Where a window with a fixed place goes: at its place where it fits in the work area (the
-// screen without the taskbar), else moved by as little as it takes to lie inside it, and no
-// larger than the work area, so that every part of it can be reached.
+// Where a window with a fixed place goes when it is first shown: at its place where it fits in
+// the work area (the screen without the taskbar), else moved by as little as it takes to lie
+// inside it, and no larger than the work area, so that every part of it can be reached. Only the
+// first placement: where the user moves the window afterwards, even partly off the screen or
+// onto another monitor, it stays.
 constexpr ScreenRect placeInside(const ScreenRect &frame, const ScreenRect &workArea)
 {
     const int width = std::min(frame.width(), workArea.width());

@@ -19,4 +19,10 @@ struct TwipsRect {
     int height = 0;
 };
 
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize &) const = default;
+};
+
 } // namespace trivell::design

@@ -1,20 +1,20 @@
 #include "ui/qt/AboutWindow.h"
 
+#include "ui/design/KeyRoles.h"
 #include "ui/design/Placement.h"
 #include "ui/qt/WidgetBuilder.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace trivell::ui {
 
-AboutWindow::AboutWindow(const design::WindowLayout &layout, design::WindowEvents &events,
+AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                          QWidget *parent)
-    : QDialog(parent), m_events(events)
+    : QDialog(parent), m_events(events), m_cancel(design::cancelButton(layout))
 {
     using design::ControlRole;
     setObjectName(qText(layout.name));
@@ -35,11 +35,7 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, design::WindowEvent
     setWindowTitle(qText(layout.caption));
     controls.get<QLabel>(ControlRole::AboutIcon)
         ->setAccessibleName(qText(layout.find(ControlRole::Title)->text));
-
-    // Enter presses "I've got it" unless another button has the focus.
-    auto *ok = controls.get<QPushButton>(ControlRole::Ok);
-    ok->setDefault(true);
-    ok->setFocus();
+    wireKeyRoles(layout, controls);
 }
 
 void AboutWindow::placeOnScreen(const QMargins &frame)
@@ -53,6 +49,7 @@ void AboutWindow::placeOnScreen(const QMargins &frame)
     const design::ScreenRect placed = design::placeInside(
         {place.x(), place.y(), place.x() + m_design.width(), place.y() + m_design.height()},
         {room.left(), room.top(), room.right() + 1, room.bottom() + 1});
+    m_placedWith = frame;
     setFixedSize(placed.width(), placed.height());
     setGeometry(placed.left, placed.top, placed.width(), placed.height());
 }
@@ -60,37 +57,43 @@ void AboutWindow::placeOnScreen(const QMargins &frame)
 void AboutWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    keepFrameOnScreen();
+    placeWithItsFrame();
 }
 
 void AboutWindow::moveEvent(QMoveEvent *event)
 {
     QDialog::moveEvent(event);
-    keepFrameOnScreen();
+    placeWithItsFrame();
 }
 
-void AboutWindow::keepFrameOnScreen()
+void AboutWindow::placeWithItsFrame()
 {
-    // The frame's size is known once the window is on the screen, and under a window manager
-    // only once it has framed the window, which moves it.
+    // The first placement took the style's idea of a frame. The real one is known once the
+    // window is on the screen, and under a window manager only once it has framed the window,
+    // which moves it: then the place is worked out again. A move by the user changes no frame,
+    // and where the user puts the window, even partly off the screen, it stays.
     if (!isVisible())
         return;
     const QRect frame = frameGeometry(), client = geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                            frame.right() - client.right(), frame.bottom() - client.bottom());
-    if (!screen()->availableGeometry().contains(frame))
+    if (margins != m_placedWith)
         placeOnScreen(margins);
 }
 
 void AboutWindow::reject()
 {
-    m_events.controlUsed(design::ControlRole::Ok, 0);
+    // Esc, whichever control has the focus.
+    reportingFailure(m_events, [this] {
+        if (m_cancel)
+            m_events.controlUsed(m_cancel->role, m_cancel->choice);
+    });
 }
 
 void AboutWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    m_events.closeRequested();
+    reportingFailure(m_events, [this] { m_events.closeRequested(); });
 }
 
 } // namespace trivell::ui

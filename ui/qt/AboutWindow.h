@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/design/Face.h"
 #include "ui/design/Layouts.h"
+#include "ui/shell/Face.h"
 
 #include <QDialog>
 #include <QMargins>
@@ -13,10 +13,10 @@ namespace trivell::ui {
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    AboutWindow(const design::WindowLayout &layout, design::WindowEvents &events,
+    AboutWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                 QWidget *parent = nullptr);
 
-    // Esc, whichever control has the focus: what "I've got it" does.
+    // Esc: what the design's cancel button does.
     void reject() override;
 
 protected:
@@ -25,11 +25,13 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
-    void keepFrameOnScreen();
+    void placeWithItsFrame();
     void placeOnScreen(const QMargins &frame);
 
-    design::WindowEvents &m_events;
-    QSize m_design; // the client's size by its design
+    shell::WindowEvents &m_events;
+    const design::ControlLayout *m_cancel;
+    QSize m_design;        // the client's size by its design
+    QMargins m_placedWith; // the frame it was placed with
 };
 
 } // namespace trivell::ui

@@ -37,8 +37,8 @@ QtFace::QtFace(QObject *parent) : QObject(parent)
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-std::unique_ptr<design::FaceWindow> QtFace::createWindow(const design::WindowLayout &layout,
-                                                         design::WindowEvents &events)
+std::unique_ptr<shell::FaceWindow> QtFace::createWindow(const design::WindowLayout &layout,
+                                                        shell::WindowEvents &events)
 {
     std::unique_ptr<QWidget> widget;
     if (layout.kind == WindowKind::Start)
@@ -50,7 +50,7 @@ std::unique_ptr<design::FaceWindow> QtFace::createWindow(const design::WindowLay
     return std::make_unique<QtWindow>(std::move(widget), layout);
 }
 
-void QtFace::presentMessage(design::FaceWindow *owner, const std::string &text)
+void QtFace::presentMessage(shell::FaceWindow *owner, const std::string &text)
 {
     QMessageBox box(QMessageBox::NoIcon, qText(design::applicationTitle()), qText(text),
                     QMessageBox::Ok, widgetOf(owner));

@@ -54,7 +54,7 @@ void QtWindow::mirror(const design::Mirror &change)
         question->mirror(change);
 }
 
-QWidget *widgetOf(const design::FaceWindow *window)
+QWidget *widgetOf(const shell::FaceWindow *window)
 {
     const auto *qt = dynamic_cast<const QtWindow *>(window);
     return qt ? qt->widget() : nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/design/Face.h"
+#include "ui/shell/Face.h"
 
 #include <QWidget>
 
@@ -10,7 +10,7 @@ namespace trivell::ui {
 
 // One of the program's windows as the shell sees it: the Qt widget, shown, raised and hidden
 // the Qt way.
-class QtWindow final : public design::FaceWindow {
+class QtWindow final : public shell::FaceWindow {
 public:
     QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout);
     ~QtWindow() override;
@@ -30,6 +30,6 @@ private:
 };
 
 // The widget of a window the shell holds, or null.
-QWidget *widgetOf(const design::FaceWindow *window);
+QWidget *widgetOf(const shell::FaceWindow *window);
 
 } // namespace trivell::ui

@@ -10,13 +10,13 @@
 
 namespace trivell::ui {
 
-QuestionWindow::QuestionWindow(const design::WindowLayout &layout, design::WindowEvents &events,
+QuestionWindow::QuestionWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                                QWidget *parent)
     : QMainWindow(parent), m_events(events)
 {
     using design::ControlRole;
     setObjectName(qText(layout.name));
-    setFont(makeFont(layout.font));
+    setFont(makeFont(layout.font, drawingDpi(this)));
 
     BuiltControls controls;
     setCentralWidget(buildScrollingClient(layout, events, controls));
@@ -33,7 +33,7 @@ QuestionWindow::QuestionWindow(const design::WindowLayout &layout, design::Windo
 
     m_rows = qobject_cast<QStringListModel *>(controls.get<QListView>(ControlRole::List)->model());
     m_answerButtons = controls.answers;
-    controls.get<QPushButton>(ControlRole::Grade)->setFocus();
+    wireKeyRoles(layout, controls);
 }
 
 void QuestionWindow::buildMenus(const std::vector<design::Menu> &menus)
@@ -46,8 +46,9 @@ void QuestionWindow::buildMenus(const std::vector<design::Menu> &menus)
             action->setObjectName(QString::fromLatin1(item.name));
             if (item.deleteKey)
                 action->setShortcut(QKeySequence(Qt::Key_Delete));
-            connect(action, &QAction::triggered, this,
-                    [this, role = item.role] { m_events.menuUsed(role); });
+            connect(action, &QAction::triggered, this, [this, role = item.role] {
+                reportingFailure(m_events, [&] { m_events.menuUsed(role); });
+            });
         }
     }
 }
@@ -69,7 +70,7 @@ void QuestionWindow::closeEvent(QCloseEvent *event)
 {
     // The shell decides what closing means; it hides and disposes of the window itself.
     event->ignore();
-    m_events.closeRequested();
+    reportingFailure(m_events, [this] { m_events.closeRequested(); });
 }
 
 } // namespace trivell::ui

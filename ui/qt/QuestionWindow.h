@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/design/Face.h"
 #include "ui/design/Layouts.h"
 #include "ui/design/Mirror.h"
+#include "ui/shell/Face.h"
 
 #include <QMainWindow>
 
@@ -19,7 +19,7 @@ namespace trivell::ui {
 class QuestionWindow : public QMainWindow {
     Q_OBJECT
 public:
-    QuestionWindow(const design::WindowLayout &layout, design::WindowEvents &events,
+    QuestionWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                    QWidget *parent = nullptr);
 
     void mirror(const design::Mirror &change);
@@ -30,7 +30,7 @@ protected:
 private:
     void buildMenus(const std::vector<design::Menu> &menus);
 
-    design::WindowEvents &m_events;
+    shell::WindowEvents &m_events;
     QStringListModel *m_rows = nullptr;
     std::vector<QPushButton *> m_answerButtons; // one per choice, in the attempt's order
 };

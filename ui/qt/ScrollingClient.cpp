@@ -28,8 +28,26 @@ void ScrollingClient::resizeEvent(QResizeEvent *event)
         if (focus)
             focus->setFocus();
     }
-    if (m_area)
+    if (m_area) {
         m_area->setGeometry(rect());
+        // Sized by a window manager after it was shown (maximized, say), the window still
+        // shows where the keys go.
+        if (isVisible())
+            showFocus();
+    }
+}
+
+void ScrollingClient::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The window opens scrolled so that its focused control is in sight; Tab keeps it there.
+    showFocus();
+}
+
+void ScrollingClient::showFocus()
+{
+    if (QWidget *focus = m_client->focusWidget(); focus && m_area)
+        m_area->ensureWidgetVisible(focus, 0, 0);
 }
 
 } // namespace trivell::ui

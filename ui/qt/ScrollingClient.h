@@ -6,10 +6,11 @@ class QScrollArea;
 
 namespace trivell::ui {
 
-// Holds a window's client at its design size, at the top left. Controls keep their fixed places
-// whatever the window's size; where the window is too small to show the client whole (a small
-// screen, a large scale factor), the client moves into a scroll area so that every control can
-// still be reached. Windows that fit never pay for the scroll area.
+// Holds a window's client at the top left. Controls keep their fixed places whatever the
+// window's size; where the window is too small to show every control whole (a small screen, a
+// large scale factor), the client moves into a scroll area so that every control can still be
+// reached, and the focused control is kept in sight. Windows that fit never pay for the scroll
+// area. The client is as large as its controls reach, so that nothing scrolls past them.
 class ScrollingClient : public QWidget {
     Q_OBJECT
 public:
@@ -20,8 +21,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void showFocus();
+
     QWidget *m_client;
     QScrollArea *m_area = nullptr; // a child, made the first time the client does not fit
 };

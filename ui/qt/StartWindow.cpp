@@ -5,12 +5,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace trivell::ui {
 
-StartWindow::StartWindow(const design::WindowLayout &layout, design::WindowEvents &events,
+StartWindow::StartWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                          QWidget *parent)
     : QWidget(parent), m_events(events)
 {
@@ -29,7 +28,7 @@ StartWindow::StartWindow(const design::WindowLayout &layout, design::WindowEvent
     auto *logo = controls.get<PictureButton>(ControlRole::Logo);
     logo->setAccessibleName(QString::fromLatin1(design::logoName));
     logo->setAccessibleDescription(QStringLiteral("Starts the training"));
-    controls.get<QPushButton>(ControlRole::StartExit)->setFocus();
+    wireKeyRoles(layout, controls);
 }
 
 void StartWindow::takeMenuBarColours()
@@ -59,7 +58,7 @@ void StartWindow::changeEvent(QEvent *event)
 void StartWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    m_events.closeRequested();
+    reportingFailure(m_events, [this] { m_events.closeRequested(); });
 }
 
 } // namespace trivell::ui

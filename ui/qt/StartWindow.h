@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/design/Face.h"
 #include "ui/design/Layouts.h"
+#include "ui/shell/Face.h"
 
 #include <QWidget>
 
@@ -11,7 +11,7 @@ namespace trivell::ui {
 class StartWindow : public QWidget {
     Q_OBJECT
 public:
-    StartWindow(const design::WindowLayout &layout, design::WindowEvents &events,
+    StartWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                 QWidget *parent = nullptr);
 
 protected:
@@ -21,7 +21,7 @@ protected:
 private:
     void takeMenuBarColours();
 
-    design::WindowEvents &m_events;
+    shell::WindowEvents &m_events;
 };
 
 } // namespace trivell::ui

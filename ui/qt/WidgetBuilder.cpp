@@ -1,5 +1,7 @@
 #include "ui/qt/WidgetBuilder.h"
 
+#include "ui/design/Fonts.h"
+#include "ui/design/KeyRoles.h"
 #include "ui/qt/ColouredLabel.h"
 #include "ui/qt/LineControl.h"
 #include "ui/qt/PictureButton.h"
@@ -111,19 +113,29 @@ QRect toPixels(const design::TwipsRect &r)
                  twipsToPixels(r.height));
 }
 
-QFont makeFont(const design::FontSpec &design)
+int drawingDpi(const QWidget *widget)
 {
-    // The classic dialog face, where it is missing: its successor, then an Arial-metric face.
+    return qRound(widget->logicalDpiY() * widget->devicePixelRatioF());
+}
+
+QFont makeFont(const design::FontSpec &design, int dpi)
+{
+    // The classic dialog face and its successor, where they are missing: an Arial-metric face.
     static const bool substituted = [] {
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                    {QStringLiteral("Microsoft Sans Serif"),
                                     QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        QFont::insertSubstitutions(QStringLiteral("Microsoft Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
         return true;
     }();
     (void)substituted;
 
-    QFont font(QString::fromLatin1(design.family));
-    font.setPointSizeF(design.pointSize);
+    // The em height the table chooses, in device pixels, as the point size that Qt turns into
+    // just as many at this density.
+    const design::FontChoice chosen = design::chooseFont(design, dpi);
+    QFont font(QString::fromLatin1(chosen.face));
+    font.setPointSizeF(chosen.pixelHeight * 72.0 / dpi);
     // Where the named face is missing, the system's nearest sans-serif face stands in.
     font.setStyleHint(QFont::SansSerif);
     return font;
@@ -135,26 +147,30 @@ QSize clientSize(const WindowLayout &layout)
                  design::twipsToPixels(layout.clientHeight));
 }
 
-ScrollingClient *buildScrollingClient(const WindowLayout &layout, design::WindowEvents &events,
+ScrollingClient *buildScrollingClient(const WindowLayout &layout, shell::WindowEvents &events,
                                       BuiltControls &built)
 {
     auto *client = new QWidget;
     client->setObjectName(QStringLiteral("client"));
     built = buildControls(client, layout, events);
-    client->setFixedSize(clientSize(layout));
+    // As large as the controls reach: beyond them there is nothing to scroll to.
+    const design::PixelSize extent = design::controlsExtent(layout);
+    client->setFixedSize(extent.width, extent.height);
     return new ScrollingClient(client);
 }
 
 BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
-                            design::WindowEvents &events)
+                            shell::WindowEvents &events)
 {
-    client->setFont(makeFont(layout.font));
+    const int dpi = drawingDpi(client);
+    client->setFont(makeFont(layout.font, dpi));
     BuiltControls built;
 
     QWidget *previous = nullptr;
     for (const ControlLayout &control : layout.controls) {
         QWidget *widget = createControl(control, client);
         widget->setObjectName(qText(control.name));
+        built.byDesign.emplace(&control, widget);
         if (control.role == design::ControlRole::Answer)
             built.answers.push_back(qobject_cast<QPushButton *>(widget));
         else if (control.role != design::ControlRole::None)
@@ -163,14 +179,15 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
             button && control.role != design::ControlRole::None) {
             QObject::connect(button, &QAbstractButton::clicked, button,
                              [&events, role = control.role, choice = control.choice] {
-                                 events.controlUsed(role, choice);
+                                 reportingFailure(events,
+                                                  [&] { events.controlUsed(role, choice); });
                              });
         }
         if (control.arrayIndex >= 0)
             widget->setProperty("index", control.arrayIndex);
         widget->setGeometry(toPixels(control.rect));
-        widget->setFont(makeFont(control.font));
-        if (widget->focusPolicy() & Qt::TabFocus) {
+        widget->setFont(makeFont(control.font, dpi));
+        if (design::takesFocus(control.kind)) {
             if (previous)
                 QWidget::setTabOrder(previous, widget);
             previous = widget;
@@ -178,6 +195,14 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
     }
     nameByLabels(client, layout);
     return built;
+}
+
+void wireKeyRoles(const design::WindowLayout &layout, const BuiltControls &controls)
+{
+    if (const design::ControlLayout *first = design::initialFocus(layout))
+        controls.byDesign.at(first)->setFocus();
+    if (const design::ControlLayout *button = design::defaultButton(layout))
+        qobject_cast<QPushButton *>(controls.byDesign.at(button))->setDefault(true);
 }
 
 } // namespace trivell::ui

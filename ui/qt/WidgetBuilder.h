@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/design/Face.h"
 #include "ui/design/Layouts.h"
 #include "ui/qt/ScrollingClient.h"
+#include "ui/shell/Face.h"
 
 #include <QFont>
 #include <QRect>
@@ -15,7 +15,10 @@ class QWidget;
 
 namespace trivell::ui {
 
-QFont makeFont(const design::FontSpec &font);
+// The dots per inch the widget is drawn at: Qt's logical ones times the screen's scale.
+int drawingDpi(const QWidget *widget);
+// The design's font as the design's font table chooses it at `dpi`.
+QFont makeFont(const design::FontSpec &font, int dpi);
 QRect toPixels(const design::TwipsRect &rect); // logical pixels; Qt scales them to the screen
 QString qText(const std::string &text);
 
@@ -23,6 +26,7 @@ QString qText(const std::string &text);
 struct BuiltControls {
     std::map<design::ControlRole, QWidget *> byRole; // the first control of each role
     std::vector<QPushButton *> answers;              // answer buttons, in choice order
+    std::map<const design::ControlLayout *, QWidget *> byDesign;
 
     template <class T> T *get(design::ControlRole role) const
     {
@@ -31,16 +35,34 @@ struct BuiltControls {
     }
 };
 
+// Runs what a window's slot or event handler does for the shell. Qt's code cannot be unwound
+// by an exception (what it holds on the way is not freed), so a failure is caught here, before
+// it reaches Qt, and reported as the window's.
+template <class Handler> void reportingFailure(shell::WindowEvents &events, Handler handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        events.failed();
+    }
+}
+
 // Builds every control of a layout on `client`, each named, placed and given its font, with the
 // focusable ones chained in the table's order, and every button reporting its use (a click,
 // Space, Enter, its access key) to `events`. The client takes the layout's window font.
 BuiltControls buildControls(QWidget *client, const design::WindowLayout &layout,
-                            design::WindowEvents &events);
+                            shell::WindowEvents &events);
 
-// A client of the layout's size that holds every control, and scrolls where the window is too
-// small to show it whole.
+// A client that holds every control of the layout, as large as they reach, and scrolls where
+// the window is too small to show them whole.
 ScrollingClient *buildScrollingClient(const design::WindowLayout &layout,
-                                      design::WindowEvents &events, BuiltControls &built);
+                                      shell::WindowEvents &events, BuiltControls &built);
+
+// The keyboard's roles as the design gives them (ui/design/KeyRoles.h): the control that has the
+// focus when the window opens, and the window's default button. Enter presses the focused
+// button on every window (each is an auto-default one), which then shows the default frame.
+// Called once the window holds its controls: the dialog's default is its own from then on.
+void wireKeyRoles(const design::WindowLayout &layout, const BuiltControls &controls);
 
 // The layout's client area in logical pixels.
 QSize clientSize(const design::WindowLayout &layout);

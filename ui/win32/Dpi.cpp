@@ -8,7 +8,7 @@ namespace {
 // A function of user32.dll by name, or null where this Windows lacks it.
 template <class Function> Function user32(const char *name)
 {
-    static HMODULE module = ::GetModuleHandleA("user32.dll");
+    static HMODULE module = ::GetModuleHandleW(L"user32.dll");
     return module ? reinterpret_cast<Function>(
                         reinterpret_cast<void *>(::GetProcAddress(module, name)))
                   : nullptr;

@@ -1,13 +1,56 @@
 #include "ui/win32/Scroller.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 namespace trivell::win32 {
+namespace {
 
-void Scroller::setContent(SIZE content, int lineHeight)
+constexpr UINT_PTR wheelSubclass = 1;
+
+// Whether the child has anything to scroll that way: its bar shows and holds more than a page.
+bool scrollsItself(HWND child, int bar)
+{
+    const LONG shown = bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
+    if (!(::GetWindowLongW(child, GWL_STYLE) & shown))
+        return false;
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    return ::GetScrollInfo(child, bar, &info) && info.nMax - info.nMin >= int(info.nPage);
+}
+
+LRESULT CALLBACK passingWheel(HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR)
+{
+    switch (message) {
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        if (!scrollsItself(child, message == WM_MOUSEWHEEL ? SB_VERT : SB_HORZ))
+            return ::SendMessageW(::GetParent(child), message, wParam, lParam);
+        break;
+    case WM_NCDESTROY:
+        ::RemoveWindowSubclass(child, &passingWheel, wheelSubclass);
+        break;
+    default:
+        break;
+    }
+    return ::DefSubclassProc(child, message, wParam, lParam);
+}
+
+} // namespace
+
+void Scroller::passWheelOn(HWND child)
+{
+    ::SetWindowSubclass(child, &passingWheel, wheelSubclass, 0);
+}
+
+void Scroller::setContent(SIZE content, int lineHeight, int dpi)
 {
     m_content = content;
     m_line = std::max(1, lineHeight);
+    m_dpi = dpi;
 }
 
 SIZE Scroller::clientSize() const
@@ -17,10 +60,21 @@ SIZE Scroller::clientSize() const
     return {client.right - client.left, client.bottom - client.top};
 }
 
+SIZE Scroller::viewSize() const
+{
+    SIZE size = clientSize();
+    const LONG style = ::GetWindowLongW(m_window, GWL_STYLE);
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    if (style & WS_VSCROLL && ::GetScrollBarInfo(m_window, LONG(OBJID_VSCROLL), &bar))
+        size.cx += bar.rcScrollBar.right - bar.rcScrollBar.left;
+    if (style & WS_HSCROLL && ::GetScrollBarInfo(m_window, LONG(OBJID_HSCROLL), &bar))
+        size.cy += bar.rcScrollBar.bottom - bar.rcScrollBar.top;
+    return size;
+}
+
 void Scroller::update()
 {
-    // Showing one scroll bar narrows the client and may call for the other; the sizes settle
-    // within a few rounds.
     if (m_updating || !m_window)
         return;
     m_updating = true;
@@ -33,6 +87,13 @@ void Scroller::update()
         info.nPage = UINT(std::max(0L, page));
         ::SetScrollInfo(m_window, bar, &info, TRUE);
     };
+    // A bar shows only where the content does not fit the client without bars. Showing one
+    // narrows the client and may call for the other; the sizes settle within a few rounds.
+    const SIZE view = viewSize();
+    if (m_content.cy <= view.cy)
+        setBar(SB_VERT, m_content.cy, view.cy);
+    if (m_content.cx <= view.cx)
+        setBar(SB_HORZ, m_content.cx, view.cx);
     SIZE client = clientSize();
     for (int round = 0; round < 3; ++round) {
         setBar(SB_VERT, m_content.cy, client.cy);
@@ -44,7 +105,8 @@ void Scroller::update()
             break;
     }
     m_updating = false;
-    scrollTo(m_offset.x, m_offset.y); // within the new range
+    // Back at the place the user scrolled to, in the content at its dpi now.
+    scrollTo(::MulDiv(m_place.x, m_dpi, m_placeDpi), ::MulDiv(m_place.y, m_dpi, m_placeDpi));
 }
 
 void Scroller::scrollTo(int x, int y)
@@ -59,6 +121,37 @@ void Scroller::scrollTo(int x, int y)
                          SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
     ::SetScrollPos(m_window, SB_HORZ, x, TRUE);
     ::SetScrollPos(m_window, SB_VERT, y, TRUE);
+}
+
+void Scroller::scrollByUser(int x, int y)
+{
+    scrollTo(x, y);
+    m_place = m_offset;
+    m_placeDpi = m_dpi;
+}
+
+int Scroller::wheelStep(UINT message, int delta)
+{
+    const bool vertical = message == WM_MOUSEWHEEL;
+    UINT setting = 3;
+    ::SystemParametersInfoW(vertical ? SPI_GETWHEELSCROLLLINES : SPI_GETWHEELSCROLLCHARS, 0,
+                            &setting, 0);
+    const SIZE client = clientSize();
+    const long long page = std::max(1L, vertical ? client.cy : client.cx);
+    // A notch scrolls the lines the user set, never more than a page; "one screen at a time",
+    // a page.
+    const int notch =
+        setting == WHEEL_PAGESCROLL ? int(page) : int(std::min(page, (long long)(setting)*m_line));
+    // The wheel turned away from the user scrolls up; tilted right, right. Fine steps (a
+    // touchpad's) add up until they are worth a pixel; a turn the other way starts afresh.
+    const int towards = vertical ? -delta : delta;
+    LONG &rest = vertical ? m_wheel.y : m_wheel.x;
+    if ((rest < 0 && towards > 0) || (rest > 0 && towards < 0))
+        rest = 0;
+    rest += towards * notch;
+    const int pixels = int(rest / WHEEL_DELTA);
+    rest -= pixels * WHEEL_DELTA;
+    return pixels;
 }
 
 bool Scroller::handle(UINT message, WPARAM wParam)
@@ -101,22 +194,16 @@ bool Scroller::handle(UINT message, WPARAM wParam)
         break;
     }
     case WM_MOUSEWHEEL:
-    case WM_MOUSEHWHEEL: {
-        UINT lines = 3;
-        ::SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-        const int notches = GET_WHEEL_DELTA_WPARAM(wParam);
-        // The wheel turned away from the user scrolls down; tilted right, right.
-        const int sign = message == WM_MOUSEWHEEL ? -1 : 1;
-        target += sign * notches * int(lines) * m_line / WHEEL_DELTA;
+    case WM_MOUSEHWHEEL:
+        target += wheelStep(message, GET_WHEEL_DELTA_WPARAM(wParam));
         break;
-    }
     default:
         return false;
     }
     if (vertical)
-        scrollTo(m_offset.x, target);
+        scrollByUser(m_offset.x, target);
     else
-        scrollTo(target, m_offset.y);
+        scrollByUser(target, m_offset.y);
     return true;
 }
 
@@ -135,7 +222,7 @@ void Scroller::scrollIntoView(HWND child)
         y += r.bottom - client.cy;
     if (r.top - (y - m_offset.y) < 0)
         y = m_offset.y + r.top;
-    scrollTo(x, y);
+    scrollByUser(x, y);
 }
 
 } // namespace trivell::win32

@@ -18,7 +18,8 @@ struct BuiltControl {
     int id;
 };
 
-// The fonts of one window at its dots per inch, made once and deleted with the set.
+// The fonts of one window at its dots per inch, as the design's font table chooses them, made
+// once and deleted with the set.
 class FontSet {
 public:
     explicit FontSet(int dpi) : m_dpi(dpi) {}
@@ -32,7 +33,8 @@ private:
 
 // Creates every control of the layout on `parent` at `dpi`, in the table's order, which is the
 // tab order; a label that names another control stands just before it in Z order. Ids start at
-// `firstId` and follow the table. The controls go with their parent.
+// `firstId` and follow the table. The controls go with their parent. Throws when a control
+// cannot be created.
 std::vector<BuiltControl> buildControls(HWND parent, const design::WindowLayout &layout, int dpi,
                                         FontSet &fonts, int firstId);
 

@@ -1,8 +1,11 @@
 #include "ui/win32/Win32Face.h"
 
+#include "text/Utf16.h"
 #include "ui/design/AppTexts.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Win32Window.h"
+
+#include <commctrl.h>
 
 #include <stdexcept>
 
@@ -28,39 +31,43 @@ std::vector<HWND> enabledWindows()
 
 } // namespace
 
-Win32Face::Win32Face()
+Win32Face::Win32Face(FrontKeeper front) : m_front(front)
 {
+    // The standard controls in the system's visual style, which the manifest asks for (Common
+    // Controls 6): Windows draws them classic where it has styles off, as in high contrast.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
     static const bool registered = [] {
-        WNDCLASSA c{};
+        WNDCLASSW c{};
         c.lpfnWndProc = &Win32Face::ownerProcedure;
-        c.hInstance = ::GetModuleHandleA(nullptr);
-        c.lpszClassName = "TrivellOwner";
-        return ::RegisterClassA(&c) != 0;
+        c.hInstance = ::GetModuleHandleW(nullptr);
+        c.lpszClassName = L"TrivellOwner";
+        return ::RegisterClassW(&c) != 0;
     }();
     (void)registered;
     m_owner =
-        OwnedWindow(::CreateWindowExA(0, "TrivellOwner", "", WS_OVERLAPPED, 0, 0, 0, 0, nullptr,
-                                      nullptr, ::GetModuleHandleA(nullptr), nullptr));
+        OwnedWindow(::CreateWindowExW(0, L"TrivellOwner", L"", WS_OVERLAPPED, 0, 0, 0, 0, nullptr,
+                                      nullptr, ::GetModuleHandleW(nullptr), nullptr));
     if (!m_owner)
         throw std::runtime_error("cannot create the program's owner window");
-    ::SetWindowLongPtrA(m_owner.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ::SetWindowLongPtrW(m_owner.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 Win32Face::~Win32Face()
 {
-    ::SetWindowLongPtrA(m_owner.get(), GWLP_USERDATA, 0);
+    ::SetWindowLongPtrW(m_owner.get(), GWLP_USERDATA, 0);
 }
 
-std::unique_ptr<design::FaceWindow> Win32Face::createWindow(const design::WindowLayout &layout,
-                                                            design::WindowEvents &events)
+std::unique_ptr<shell::FaceWindow> Win32Face::createWindow(const design::WindowLayout &layout,
+                                                           shell::WindowEvents &events)
 {
-    return std::make_unique<Win32Window>(layout, events, m_owner.get(), dpi::ofSystem());
+    return std::make_unique<Win32Window>(layout, events, m_owner.get(), dpi::ofSystem(), m_front);
 }
 
-void Win32Face::presentMessage(design::FaceWindow *owner, const std::string &text)
+void Win32Face::presentMessage(shell::FaceWindow *owner, const std::string &text)
 {
     HWND ownerHwnd = owner ? static_cast<Win32Window *>(owner)->hwnd() : nullptr;
-    // MessageBoxA disables only its owner; every other window of the program waits too.
+    // MessageBoxW disables only its owner; every other window of the program waits too.
     struct Disabled {
         std::vector<HWND> windows;
         ~Disabled()
@@ -75,13 +82,14 @@ void Win32Face::presentMessage(design::FaceWindow *owner, const std::string &tex
             disabled.windows.push_back(hwnd);
         }
     }
-    ::MessageBoxA(ownerHwnd, text.c_str(), design::applicationTitle().c_str(), MB_OK);
+    ::MessageBoxW(ownerHwnd, text::toUtf16Shown(text).c_str(),
+                  text::toUtf16Shown(design::applicationTitle()).c_str(), MB_OK);
 }
 
 void Win32Face::callWhenIdle(std::function<void()> task)
 {
     m_idleTasks.push_back(std::move(task));
-    ::PostMessageA(m_owner.get(), idleMessage, 0, 0);
+    ::PostMessageW(m_owner.get(), idleMessage, 0, 0);
 }
 
 void Win32Face::endLoop()
@@ -89,10 +97,15 @@ void Win32Face::endLoop()
     ::PostQuitMessage(0);
 }
 
+void Win32Face::reportProgramEvents(shell::ProgramEvents *events)
+{
+    m_programEvents = events;
+}
+
 int Win32Face::exec()
 {
     MSG message;
-    while (::GetMessageA(&message, nullptr, 0, 0) > 0)
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0)
         process(message);
     return 0;
 }
@@ -103,11 +116,11 @@ void Win32Face::process(MSG &message)
     const Win32Window *window = Win32Window::fromHwnd(root);
     const bool handled =
         window && ((window->accelerators() &&
-                    ::TranslateAcceleratorA(root, window->accelerators(), &message)) ||
-                   ::IsDialogMessageA(root, &message));
+                    ::TranslateAcceleratorW(root, window->accelerators(), &message)) ||
+                   ::IsDialogMessageW(root, &message));
     if (!handled) {
         ::TranslateMessage(&message);
-        ::DispatchMessageA(&message);
+        ::DispatchMessageW(&message);
     }
 }
 
@@ -121,16 +134,32 @@ void Win32Face::runIdleTasks()
 
 LRESULT CALLBACK Win32Face::ownerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *face = reinterpret_cast<Win32Face *>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (message == idleMessage && face) {
-        try {
-            face->runIdleTasks();
-        } catch (...) {
-            // Nothing may throw into the system's code that called this.
+    auto *face = reinterpret_cast<Win32Face *>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    // Nothing may throw into the system's code that called this.
+    try {
+        switch (message) {
+        case idleMessage:
+            if (face)
+                face->runIdleTasks();
+            return 0;
+        case WM_QUERYENDSESSION:
+            return TRUE; // nothing to keep: the session may end, or the program close for an update
+        case WM_ENDSESSION:
+            // Restart Manager (ENDSESSION_CLOSEAPP) waits for the program to end; at the end of
+            // the session Windows ends it once every program has answered.
+            if (wParam && face && face->m_programEvents)
+                face->m_programEvents->sessionEnding();
+            return 0;
+        default:
+            break;
         }
+    } catch (...) {
+        // What the program ran for it failed: the shell hears of it.
+        if (face && face->m_programEvents)
+            face->m_programEvents->failed();
         return 0;
     }
-    return ::DefWindowProcA(hwnd, message, wParam, lParam);
+    return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 } // namespace trivell::win32

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/design/Face.h"
+#include "ui/shell/Face.h"
+#include "ui/win32/FrontKeeper.h"
 #include "ui/win32/Handles.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -13,21 +14,24 @@
 namespace trivell::win32 {
 
 // The Win32 face: windows, standard controls and message boxes of the Win32 API itself, built
-// from the designs, and the message loop that feeds them. MessageBoxA's own loop still
+// from the designs, and the message loop that feeds them. Text is UTF-8 inside and goes to the
+// W functions as UTF-16, so messages carry UTF-16 too. MessageBoxW's own loop still
 // dispatches posted and sent messages (late clicks, WM_CLOSE); the shell refuses what arrives
 // that way.
-class Win32Face : public design::Face {
+class Win32Face : public shell::Face {
 public:
-    Win32Face();
+    // `front`: who brings a window to the front; the tests also try the system's way under Wine.
+    explicit Win32Face(FrontKeeper front = frontKeeper());
     ~Win32Face() override;
     Win32Face(const Win32Face &) = delete;
     Win32Face &operator=(const Win32Face &) = delete;
 
-    std::unique_ptr<design::FaceWindow> createWindow(const design::WindowLayout &layout,
-                                                     design::WindowEvents &events) override;
-    void presentMessage(design::FaceWindow *owner, const std::string &text) override;
+    std::unique_ptr<shell::FaceWindow> createWindow(const design::WindowLayout &layout,
+                                                    shell::WindowEvents &events) override;
+    void presentMessage(shell::FaceWindow *owner, const std::string &text) override;
     void callWhenIdle(std::function<void()> task) override;
     void endLoop() override;
+    void reportProgramEvents(shell::ProgramEvents *events) override;
 
     // Runs the message loop until the program ends; the exit status.
     int exec();
@@ -39,8 +43,12 @@ private:
     static LRESULT CALLBACK ownerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void runIdleTasks();
 
-    OwnedWindow m_owner; // hidden; owns the windows that have no taskbar entry, runs idle tasks
+    FrontKeeper m_front;
+    // Hidden; owns the windows that have no taskbar entry, runs idle tasks, and hears the end of
+    // the session, which Windows tells every top-level window.
+    OwnedWindow m_owner;
     std::vector<std::function<void()>> m_idleTasks;
+    shell::ProgramEvents *m_programEvents = nullptr;
 };
 
 } // namespace trivell::win32

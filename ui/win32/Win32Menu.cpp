@@ -1,5 +1,7 @@
 #include "ui/win32/Win32Menu.h"
 
+#include "text/Utf16.h"
+
 #include <string>
 
 namespace trivell::win32 {
@@ -15,20 +17,21 @@ BuiltMenu buildMenu(const std::vector<design::Menu> &menus, int firstId)
     for (const design::Menu &menu : menus) {
         OwnedMenu popup(::CreatePopupMenu());
         for (const design::MenuItem &item : menu.items) {
-            const std::string text = std::string(item.text) + (item.deleteKey ? "\tDel" : "");
-            ::AppendMenuA(popup.get(), MF_STRING, UINT_PTR(id), text.c_str());
+            const std::wstring text =
+                text::toUtf16Shown(item.text) + (item.deleteKey ? L"\tDel" : L"");
+            ::AppendMenuW(popup.get(), MF_STRING, UINT_PTR(id), text.c_str());
             built.roles.push_back(item.role);
             if (item.deleteKey)
                 keys.push_back({FVIRTKEY, VK_DELETE, WORD(id)});
             ++id;
         }
-        if (::AppendMenuA(built.bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.get()),
-                          menu.text))
+        if (::AppendMenuW(built.bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.get()),
+                          text::toUtf16Shown(menu.text).c_str()))
             popup.release(); // the bar destroys its menus
     }
     if (!keys.empty())
         built.shortcuts =
-            OwnedAccelerators(::CreateAcceleratorTableA(keys.data(), int(keys.size())));
+            OwnedAccelerators(::CreateAcceleratorTableW(keys.data(), int(keys.size())));
     return built;
 }
 

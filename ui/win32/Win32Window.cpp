@@ -1,5 +1,7 @@
 #include "ui/win32/Win32Window.h"
 
+#include "text/Utf16.h"
+#include "ui/design/KeyRoles.h"
 #include "ui/design/Placement.h"
 #include "ui/design/TextColour.h"
 #include "ui/win32/Dpi.h"
@@ -8,6 +10,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace trivell::win32 {
@@ -16,23 +19,23 @@ namespace {
 using design::ControlKind;
 using design::ControlRole;
 
-constexpr const char *windowClass = "TrivellWindow";
+constexpr const wchar_t *windowClass = L"TrivellWindow";
 
 // The class of every window of the program; its icons are shared and live as long as it does.
 void registerClass(WNDPROC procedure)
 {
     static const bool registered = [procedure] {
-        WNDCLASSEXA c{};
+        WNDCLASSEXW c{};
         c.cbSize = sizeof c;
         c.lpfnWndProc = procedure;
-        c.hInstance = ::GetModuleHandleA(nullptr);
-        c.hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
-        c.hIcon = static_cast<HICON>(::LoadImageA(c.hInstance, MAKEINTRESOURCEA(TRIVELL_ICON_APP),
+        c.hInstance = ::GetModuleHandleW(nullptr);
+        c.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+        c.hIcon = static_cast<HICON>(::LoadImageW(c.hInstance, MAKEINTRESOURCEW(TRIVELL_ICON_APP),
                                                   IMAGE_ICON, 32, 32, LR_SHARED));
-        c.hIconSm = static_cast<HICON>(::LoadImageA(c.hInstance, MAKEINTRESOURCEA(TRIVELL_ICON_APP),
+        c.hIconSm = static_cast<HICON>(::LoadImageW(c.hInstance, MAKEINTRESOURCEW(TRIVELL_ICON_APP),
                                                     IMAGE_ICON, 16, 16, LR_SHARED));
         c.lpszClassName = windowClass;
-        return ::RegisterClassExA(&c) != 0;
+        return ::RegisterClassExW(&c) != 0;
     }();
     (void)registered;
 }
@@ -80,7 +83,7 @@ design::Colour designColour(COLORREF colour)
 design::ScreenRect workArea()
 {
     RECT work{};
-    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     return {work.left, work.top, work.right, work.bottom};
 }
 
@@ -89,11 +92,38 @@ int lineHeight(int dpi)
     return ::MulDiv(16, dpi, design::standardDpi);
 }
 
+// What there is to scroll over: as far as the controls reach, not the design's whole client.
+SIZE contentSize(const design::WindowLayout &layout, int dpi)
+{
+    const design::PixelSize extent = design::controlsExtent(layout, dpi);
+    return {extent.width, extent.height};
+}
+
+// What a message gets when its handler failed: nothing happens for a close or a command (the
+// system's default would destroy a window that the shell still holds open); any other message
+// gets the system's default.
+std::optional<LRESULT> resultWhenFailed(UINT message)
+{
+    switch (message) {
+    case WM_CLOSE:
+    case WM_COMMAND:
+        return 0;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
-Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvents &events,
-                         HWND owner, int dpi)
-    : m_layout(layout), m_events(events), m_dpi(dpi), m_fonts(dpi)
+BOOL unbindAndDestroy(HWND hwnd)
+{
+    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    return ::DestroyWindow(hwnd);
+}
+
+Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents &events,
+                         HWND owner, int dpi, FrontKeeper front)
+    : m_layout(layout), m_events(events), m_front(front), m_dpi(dpi), m_fonts(dpi)
 {
     registerClass(&Win32Window::procedure);
     const FrameStyle frame = frameStyle(m_layout.frame);
@@ -108,19 +138,20 @@ Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvent
     }
     BuiltMenu menu = buildMenu(m_layout.menus, firstMenuId);
     dpi::adjustWindowRect(r, frame.style, bool(menu.bar), frame.extended, dpi);
-    if (m_layout.frame == design::Frame::FixedDialog) {
-        // Where the screen is too small for the place, the window moves in; where it is too
-        // small for the window, the client scrolls.
-        const design::ScreenRect placed =
-            design::placeInside({r.left, r.top, r.right, r.bottom}, workArea());
-        r = {placed.left, placed.top, placed.right, placed.bottom};
-    }
+    // The frame lies inside the work area, so that Restore brings a maximized window back with
+    // its title bar on the screen. Where the screen is too small for the About window's place,
+    // the window moves in; where it is too small for a window, the client scrolls.
+    const design::ScreenRect placed =
+        design::placeInside({r.left, r.top, r.right, r.bottom}, workArea());
+    r = {placed.left, placed.top, placed.right, placed.bottom};
     // Owned windows get no taskbar entry; the framed ones with one are not owned. The window
-    // is bound to this object from its first message on (WM_NCCREATE).
-    if (!::CreateWindowExA(frame.extended, windowClass, m_layout.caption.c_str(), frame.style,
-                           r.left, r.top, r.right - r.left, r.bottom - r.top,
+    // is bound to this object from its first message on (WM_NCCREATE); should the rest of
+    // this constructor fail, it is unbound and destroyed with m_hwnd.
+    if (!::CreateWindowExW(frame.extended, windowClass,
+                           text::toUtf16Shown(m_layout.caption).c_str(), frame.style, r.left, r.top,
+                           r.right - r.left, r.bottom - r.top,
                            m_layout.taskbarEntry ? nullptr : owner, menu.bar.get(),
-                           ::GetModuleHandleA(nullptr), this))
+                           ::GetModuleHandleW(nullptr), this))
         throw std::runtime_error("CreateWindowEx failed with error " +
                                  std::to_string(::GetLastError()));
     menu.bar.release(); // the window destroys its menu
@@ -128,37 +159,41 @@ Win32Window::Win32Window(const design::WindowLayout &layout, design::WindowEvent
     m_menuRoles = std::move(menu.roles);
 
     m_controls = buildControls(hwnd(), m_layout, dpi, m_fonts, firstControlId);
-    for (const BuiltControl &control : m_controls)
+    for (const BuiltControl &control : m_controls) {
         if (control.design->kind == ControlKind::Line)
             m_lineBrushes.emplace(
                 control.hwnd, OwnedBrush(::CreateSolidBrush(colorRef(*control.design->colour))));
+        if (control.design->kind == ControlKind::List)
+            Scroller::passWheelOn(control.hwnd);
+    }
     loadPictures();
     m_scroller.attach(hwnd());
-    m_scroller.setContent({width, height}, lineHeight(dpi));
+    m_scroller.setContent(contentSize(m_layout, dpi), lineHeight(dpi), dpi);
     m_scroller.update();
-    // Opened on a monitor of another density than the system's: laid out at that one.
+    // Opened on a monitor of another density than the system's: laid out at that one, in the
+    // frame drawn there.
     if (const int own = dpi::ofWindow(hwnd()); own != m_dpi) {
         RECT frameRect;
         ::GetWindowRect(hwnd(), &frameRect);
-        frameRect.right = frameRect.left + ::MulDiv(frameRect.right - frameRect.left, own, m_dpi);
-        frameRect.bottom = frameRect.top + ::MulDiv(frameRect.bottom - frameRect.top, own, m_dpi);
+        const SIZE size = frameSizeAt(own);
+        frameRect.right = frameRect.left + size.cx;
+        frameRect.bottom = frameRect.top + size.cy;
         dpiChanged(own, frameRect);
     }
 }
 
 Win32Window::~Win32Window()
 {
-    // The window's last messages go to the system alone: this object is half gone.
-    ::SetWindowLongPtrA(hwnd(), GWLP_USERDATA, 0);
-    m_hwnd.reset(); // destroys the menu and the controls with it
+    m_hwnd.reset(); // unbound first; destroys the menu and the controls with it
 }
 
 Win32Window *Win32Window::fromHwnd(HWND hwnd)
 {
-    char name[32] = {};
-    if (!hwnd || !::GetClassNameA(hwnd, name, sizeof name) || std::string(name) != windowClass)
+    wchar_t name[32] = {};
+    if (!hwnd || !::GetClassNameW(hwnd, name, int(std::size(name))) ||
+        std::wstring_view(name) != windowClass)
         return nullptr;
-    return reinterpret_cast<Win32Window *>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    return reinterpret_cast<Win32Window *>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
 COLORREF Win32Window::background() const
@@ -174,15 +209,15 @@ HBRUSH Win32Window::backgroundBrush() const
 
 void Win32Window::loadPictures()
 {
-    HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    HINSTANCE instance = ::GetModuleHandleW(nullptr);
     for (const BuiltControl &control : m_controls) {
         if (control.design->kind == ControlKind::Logo) {
-            m_logo = OwnedBitmap(static_cast<HBITMAP>(::LoadImageA(
-                instance, MAKEINTRESOURCEA(TRIVELL_BITMAP_LOGO), IMAGE_BITMAP, 0, 0, 0)));
+            m_logo = OwnedBitmap(static_cast<HBITMAP>(::LoadImageW(
+                instance, MAKEINTRESOURCEW(TRIVELL_BITMAP_LOGO), IMAGE_BITMAP, 0, 0, 0)));
         } else if (control.design->kind == ControlKind::Icon) {
-            m_aboutIcon = OwnedIcon(static_cast<HICON>(::LoadImageA(
-                instance, MAKEINTRESOURCEA(TRIVELL_ICON_ABOUT), IMAGE_ICON, 32, 32, 0)));
-            ::SendMessageA(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(m_aboutIcon.get()),
+            m_aboutIcon = OwnedIcon(static_cast<HICON>(::LoadImageW(
+                instance, MAKEINTRESOURCEW(TRIVELL_ICON_ABOUT), IMAGE_ICON, 32, 32, 0)));
+            ::SendMessageW(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(m_aboutIcon.get()),
                            0);
             // Setting an icon sizes the control to it; the design's box holds.
             const RECT r = toPixels(control.design->rect, m_dpi);
@@ -198,23 +233,41 @@ void Win32Window::layOutControls()
         const RECT r = toPixels(control.design->rect, m_dpi);
         ::SetWindowPos(control.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                        SWP_NOZORDER | SWP_NOACTIVATE);
-        ::SendMessageA(control.hwnd, WM_SETFONT,
+        ::SendMessageW(control.hwnd, WM_SETFONT,
                        reinterpret_cast<WPARAM>(m_fonts.font(control.design->font)), FALSE);
     }
 }
 
+SIZE Win32Window::frameSizeAt(int dpi) const
+{
+    const FrameStyle frame = frameStyle(m_layout.frame);
+    RECT r{0, 0, design::twipsToPixels(m_layout.clientWidth, dpi),
+           design::twipsToPixels(m_layout.clientHeight, dpi)};
+    dpi::adjustWindowRect(r, frame.style, ::GetMenu(hwnd()) != nullptr, frame.extended, dpi);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
 void Win32Window::dpiChanged(int dpi, const RECT &suggested)
 {
-    // Dragged to a monitor of another density: fonts, controls and frame at the new one. The
-    // old fonts go only once no control uses them.
+    // Dragged to a monitor of another density: fonts, controls and frame at the new one, and
+    // the view on the same part of the design. The old fonts go only once no control uses them.
     FontSet old = std::exchange(m_fonts, FontSet(dpi));
     m_dpi = dpi;
     layOutControls();
-    m_scroller.setContent({design::twipsToPixels(m_layout.clientWidth, dpi),
-                           design::twipsToPixels(m_layout.clientHeight, dpi)},
-                          lineHeight(dpi));
+    m_scroller.setContent(contentSize(m_layout, dpi), lineHeight(dpi), dpi);
     ::SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!::IsZoomed(hwnd())) {
+        // The client keeps the design's size even where the frame drawn differs from the one
+        // suggested (a Windows that does not ask WM_GETDPISCALEDSIZE scales the whole frame).
+        const SIZE view = m_scroller.viewSize();
+        const int dx = design::twipsToPixels(m_layout.clientWidth, dpi) - view.cx;
+        const int dy = design::twipsToPixels(m_layout.clientHeight, dpi) - view.cy;
+        if (dx || dy)
+            ::SetWindowPos(hwnd(), nullptr, 0, 0, suggested.right - suggested.left + dx,
+                           suggested.bottom - suggested.top + dy,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     m_scroller.update();
     ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -226,7 +279,7 @@ void Win32Window::limitMaximizedSize(MINMAXINFO &limits) const
         return;
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    if (!::GetMonitorInfoA(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTONEAREST), &monitor))
+    if (!::GetMonitorInfoW(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTONEAREST), &monitor))
         return;
     limits.ptMaxPosition = {monitor.rcWork.left - monitor.rcMonitor.left,
                             monitor.rcWork.top - monitor.rcMonitor.top};
@@ -238,30 +291,33 @@ void Win32Window::show()
 {
     ::ShowWindow(hwnd(), m_layout.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     ::UpdateWindow(hwnd());
-    // The first control in the tab order that can take the focus has it; the window opens at
-    // the top of its design all the same.
-    m_opening = true;
-    for (const BuiltControl &control : m_controls) {
-        if (::GetWindowLongA(control.hwnd, GWL_STYLE) & WS_TABSTOP) {
-            ::SetFocus(control.hwnd);
-            m_lastFocus = control.hwnd;
-            break;
-        }
+    // The design's first focus has it, and the window opens scrolled so that it is in sight.
+    if (const BuiltControl *first = controlByDesign(design::initialFocus(m_layout))) {
+        ::SetFocus(first->hwnd);
+        m_lastFocus = first->hwnd;
     }
-    m_opening = false;
+}
+
+bool Win32Window::isInFront() const
+{
+    return ::GetForegroundWindow() == hwnd() && ::GetActiveWindow() == hwnd();
 }
 
 void Win32Window::bringToFront()
 {
-    if (::IsIconic(hwnd())) {
+    if (::IsIconic(hwnd()))
         ::ShowWindow(hwnd(), SW_RESTORE);
-    } else if (::GetForegroundWindow() != hwnd()) {
-        // A window manager may have put it behind others or minimised it without telling the
-        // system (Wine under X): shown afresh, it comes back to the front with the keyboard.
+    const bool wasInFront = isInFront();
+    activate();
+    // Where the system does not keep the front, or did not bring the window there, it is shown
+    // afresh: a window manager raises and focuses a newly shown window, and so brings back one
+    // it had put behind others or minimised. Hiding it costs a flash, so only then.
+    const bool managerOwesIt = m_front == FrontKeeper::WindowManager && !wasInFront;
+    if (managerOwesIt || !isInFront()) {
         ::ShowWindow(hwnd(), SW_HIDE);
         ::ShowWindow(hwnd(), SW_SHOW);
+        activate();
     }
-    activate();
 }
 
 void Win32Window::activate()
@@ -280,7 +336,7 @@ void Win32Window::hide()
 
 bool Win32Window::isActive() const
 {
-    return ::GetActiveWindow() == hwnd();
+    return hwnd() && ::GetActiveWindow() == hwnd();
 }
 
 HWND Win32Window::control(ControlRole role) const
@@ -303,11 +359,11 @@ void Win32Window::mirror(const design::Mirror &change)
 {
     HWND list = control(ControlRole::List);
     if (change.emptyList)
-        ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
+        ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
     for (const std::string &row : change.append) {
-        const LRESULT index =
-            ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
-        ::SendMessageA(list, LB_SETTOPINDEX, WPARAM(index), 0); // the newest row in view
+        const LRESULT index = ::SendMessageW(
+            list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text::toUtf16Shown(row).c_str()));
+        ::SendMessageW(list, LB_SETTOPINDEX, WPARAM(index), 0); // the newest row in view
     }
     for (std::size_t i = 0; i < change.answerEnabled.size(); ++i) {
         HWND button = answer(i);
@@ -344,16 +400,49 @@ const BuiltControl *Win32Window::controlByHwnd(HWND hwnd) const
     return nullptr;
 }
 
+const BuiltControl *Win32Window::controlByDesign(const design::ControlLayout *design) const
+{
+    for (const BuiltControl &control : m_controls)
+        if (control.design == design)
+            return &control;
+    return nullptr;
+}
+
 void Win32Window::pressFocused()
 {
-    // Enter presses the focused button, as Space does; on the About window, cmdOK unless
-    // another button has the focus.
+    // Enter presses the focused button, as Space does, else the window's default button.
     const BuiltControl *focused = controlByHwnd(::GetFocus());
-    if (focused && (focused->design->kind == ControlKind::Button ||
-                    focused->design->kind == ControlKind::Logo))
-        ::SendMessageA(focused->hwnd, BM_CLICK, 0, 0);
-    else if (HWND ok = control(ControlRole::Ok))
-        ::SendMessageA(ok, BM_CLICK, 0, 0);
+    const BuiltControl *pressed =
+        controlByDesign(design::enterPresses(m_layout, focused ? focused->design : nullptr));
+    if (pressed)
+        ::SendMessageW(pressed->hwnd, BM_CLICK, 0, 0);
+}
+
+void Win32Window::focusMovedTo(const BuiltControl *focused)
+{
+    // The default frame goes where the design puts it for this focus. Outside a dialog the
+    // system keeps no default button: IsDialogMessage only tidies the frames up after a Tab,
+    // and asks the window which button has it (DM_GETDEFID).
+    const design::ControlLayout *framed =
+        design::defaultFrame(m_layout, focused ? focused->design : nullptr);
+    for (const BuiltControl &control : m_controls) {
+        if (control.design->kind != ControlKind::Button)
+            continue;
+        const bool hasFrame =
+            (::GetWindowLongW(control.hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        if (hasFrame != (control.design == framed))
+            ::SendMessageW(control.hwnd, BM_SETSTYLE,
+                           control.design == framed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
+}
+
+LRESULT Win32Window::defaultId() const
+{
+    // The button with the default frame, as a dialog tells it.
+    const BuiltControl *focused = controlByHwnd(::GetFocus());
+    const BuiltControl *framed =
+        controlByDesign(design::defaultFrame(m_layout, focused ? focused->design : nullptr));
+    return framed ? MAKELRESULT(framed->id, DC_HASDEFID) : 0;
 }
 
 void Win32Window::onCommand(int id)
@@ -363,9 +452,8 @@ void Win32Window::onCommand(int id)
         return;
     }
     if (id == IDCANCEL) {
-        // Esc does what the cancel button does, where the window has one.
-        if (control(ControlRole::Ok))
-            m_events.controlUsed(ControlRole::Ok, 0);
+        if (const design::ControlLayout *cancel = design::cancelButton(m_layout))
+            m_events.controlUsed(cancel->role, cancel->choice);
         return;
     }
     if (id >= firstMenuId && id < firstMenuId + int(m_menuRoles.size())) {
@@ -397,7 +485,7 @@ void Win32Window::drawLogo(const DRAWITEMSTRUCT &item)
         HDC memory = ::CreateCompatibleDC(item.hDC);
         HGDIOBJ old = ::SelectObject(memory, m_logo.get());
         BITMAP size{};
-        ::GetObjectA(m_logo.get(), sizeof size, &size);
+        ::GetObjectW(m_logo.get(), sizeof size, &size);
         ::SetStretchBltMode(item.hDC, HALFTONE);
         ::StretchBlt(item.hDC, item.rcItem.left, item.rcItem.top,
                      item.rcItem.right - item.rcItem.left, item.rcItem.bottom - item.rcItem.top,
@@ -409,15 +497,24 @@ void Win32Window::drawLogo(const DRAWITEMSTRUCT &item)
         ::DrawFocusRect(item.hDC, &item.rcItem);
 }
 
-LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
+std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND:
-        if (lParam == 0 || HIWORD(wParam) == BN_CLICKED)
+    case WM_COMMAND: {
+        if (lParam == 0 || HIWORD(wParam) == BN_CLICKED) {
             onCommand(LOWORD(wParam));
-        else if ((HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == LBN_SETFOCUS) && !m_opening)
-            m_scroller.scrollIntoView(reinterpret_cast<HWND>(lParam)); // Tab may go out of view
+            return 0;
+        }
+        const BuiltControl *control = controlByHwnd(reinterpret_cast<HWND>(lParam));
+        const bool list = control && control->design->kind == ControlKind::List;
+        if (control && HIWORD(wParam) == (list ? LBN_SETFOCUS : BN_SETFOCUS)) {
+            focusMovedTo(control);
+            m_scroller.scrollIntoView(control->hwnd); // the focus in sight
+        }
         return 0;
+    }
+    case DM_GETDEFID:
+        return defaultId();
     case WM_SIZE:
         m_scroller.update();
         break;
@@ -430,6 +527,12 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETMINMAXINFO:
         limitMaximizedSize(*reinterpret_cast<MINMAXINFO *>(lParam));
         return 0;
+    case WM_GETDPISCALEDSIZE:
+        // At the new density the client is the design's again; maximized, the system decides.
+        if (::IsZoomed(hwnd()) || ::IsIconic(hwnd()))
+            break;
+        *reinterpret_cast<SIZE *>(lParam) = frameSizeAt(int(wParam));
+        return TRUE;
     case WM_DPICHANGED:
         dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
         return 0;
@@ -439,9 +542,13 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         m_events.closeRequested();
         return 0;
-    case WM_NCDESTROY:
-        m_hwnd.release(); // the system destroyed it
+    case WM_NCDESTROY: {
+        // Destroyed by the system while still bound: not through the shell, which holds it open.
+        HWND gone = m_hwnd.release();
+        ::SetWindowLongPtrW(gone, GWLP_USERDATA, 0);
+        m_events.failed();
         break;
+    }
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             if (HWND focus = ::GetFocus(); focus && ::IsChild(hwnd(), focus))
@@ -467,26 +574,32 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return ::DefWindowProcA(hwnd(), message, wParam, lParam);
+    return std::nullopt;
 }
 
 LRESULT CALLBACK Win32Window::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
         auto *window = static_cast<Win32Window *>(
-            reinterpret_cast<const CREATESTRUCTA *>(lParam)->lpCreateParams);
-        window->m_hwnd = OwnedWindow(hwnd);
-        ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+            reinterpret_cast<const CREATESTRUCTW *>(lParam)->lpCreateParams);
+        window->m_hwnd = BoundWindow(hwnd);
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
     }
-    auto *window = reinterpret_cast<Win32Window *>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (!window)
-        return ::DefWindowProcA(hwnd, message, wParam, lParam);
-    // Nothing the program does may throw into the system's code that called it.
-    try {
-        return window->handle(message, wParam, lParam);
-    } catch (...) {
-        return ::DefWindowProcA(hwnd, message, wParam, lParam);
+    auto *window = reinterpret_cast<Win32Window *>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (window) {
+        // Nothing the program does may throw into the system's code that called it: a failed
+        // handler's message gets its safe result, and the shell hears of the failure.
+        try {
+            if (const std::optional<LRESULT> result = window->handle(message, wParam, lParam))
+                return *result;
+        } catch (...) {
+            window->m_events.failed();
+            if (const std::optional<LRESULT> result = resultWhenFailed(message))
+                return *result;
+        }
     }
+    // The handle the system gave: this window's own may already be released (WM_NCDESTROY).
+    return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 } // namespace trivell::win32

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ui/design/Face.h"
 #include "ui/design/Layouts.h"
+#include "ui/shell/Face.h"
+#include "ui/win32/FrontKeeper.h"
 #include "ui/win32/Handles.h"
 #include "ui/win32/Scroller.h"
 #include "ui/win32/Win32Controls.h"
@@ -10,17 +11,23 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace trivell::win32 {
 
+// Unbinds a window of the program from the object that handles its messages, then destroys it:
+// its last messages go to the system alone, never to an object that is half built or half gone.
+BOOL unbindAndDestroy(HWND hwnd);
+using BoundWindow = Owned<HWND, &unbindAndDestroy>;
+
 // One window of the program, built from its design: it reports what its controls and menu
 // are used for, and mirrors the attempt the shell hands it.
-class Win32Window final : public design::FaceWindow {
+class Win32Window final : public shell::FaceWindow {
 public:
-    // `owner` owns the windows that have no taskbar entry.
-    Win32Window(const design::WindowLayout &layout, design::WindowEvents &events, HWND owner,
-                int dpi);
+    // `owner` owns the windows that have no taskbar entry; `front` brings windows to the front.
+    Win32Window(const design::WindowLayout &layout, shell::WindowEvents &events, HWND owner,
+                int dpi, FrontKeeper front);
     ~Win32Window() override;
     Win32Window(const Win32Window &) = delete;
     Win32Window &operator=(const Win32Window &) = delete;
@@ -52,16 +59,23 @@ public:
 
 private:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // The message's result, or nothing for the system's default.
+    std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam);
     void onCommand(int id);
     void pressFocused();
+    void focusMovedTo(const BuiltControl *focused);
     const BuiltControl *controlById(int id) const;
     const BuiltControl *controlByHwnd(HWND hwnd) const;
+    const BuiltControl *controlByDesign(const design::ControlLayout *design) const;
+    LRESULT defaultId() const;
+    bool isInFront() const;
     LRESULT colourStatic(HDC dc, HWND control);
     void drawLogo(const DRAWITEMSTRUCT &item);
     void loadPictures();
     // Every control at its design place and font at the window's dpi, the content unscrolled.
     void layOutControls();
+    // The frame's size whose client is the design's at `dpi`.
+    SIZE frameSizeAt(int dpi) const;
     void dpiChanged(int dpi, const RECT &suggested);
     void limitMaximizedSize(MINMAXINFO &limits) const;
     void moveFocusOnFrom(HWND control);
@@ -69,7 +83,8 @@ private:
     HBRUSH backgroundBrush() const;
 
     const design::WindowLayout &m_layout;
-    design::WindowEvents &m_events;
+    shell::WindowEvents &m_events;
+    FrontKeeper m_front;
     std::vector<design::MenuRole> m_menuRoles; // by menu id, from firstMenuId
     int m_dpi;
     FontSet m_fonts;
@@ -77,9 +92,8 @@ private:
     OwnedBitmap m_logo;
     OwnedIcon m_aboutIcon;
     OwnedAccelerators m_accelerators;
-    OwnedWindow m_hwnd; // after what it draws with: it goes first
+    BoundWindow m_hwnd; // after what it draws with: it goes first
     HWND m_lastFocus = nullptr;
-    bool m_opening = false; // the first focus goes in without scrolling
     std::vector<BuiltControl> m_controls;
     Scroller m_scroller;
 };

@@ -1,15 +1,17 @@
-// The design every face shares: how a window mirrors its attempt, the window table's rules, and
+// The design every face shares: how a window mirrors its attempt, its keys, fonts and colours, and
 // the tables' own consistency. Runs natively and under Wine.
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
+#include "ui/design/Fonts.h"
+#include "ui/design/KeyRoles.h"
 #include "ui/design/Layouts.h"
 #include "ui/design/Mirror.h"
 #include "ui/design/TextColour.h"
-#include "ui/design/WindowTable.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace trivell::design {
 namespace {
@@ -127,47 +129,153 @@ TEST(TextColour, TheDesignsColourGivesWayWhereItWouldNotStandOut)
         EXPECT_EQ(textColour(c.design, c.background, c.systemText), c.expected) << c.scheme;
 }
 
-struct FakeWindow {
-    int id;
-};
-
-TEST(WindowTable, OneWindowPerKindAndTheEndOnceNoneIsLeft)
+// Every font of the designs at the densities of Windows' scale settings, 100 % to 200 %: the
+// point size in whole pixels, and "MS Sans Serif" only where its bitmaps have that em height
+// (11 px, its 8 pt, at 96 dpi); elsewhere its scalable successor, not its nearest bitmap.
+TEST(Fonts, EachDesignFontAtEachDensity)
 {
-    WindowTable<FakeWindow> table;
-    FakeWindow start{1}, q1{2}, about{3};
-    table.open(WindowKind::Start, &start);
-    EXPECT_EQ(table.find(WindowKind::Start), &start);
-    EXPECT_FALSE(table.endsNow());
-    table.open(WindowKind::Question1, &q1); // the target first, then the source goes
-    EXPECT_EQ(table.close(WindowKind::Start), &start);
-    EXPECT_FALSE(table.isOpen(&start));
-    EXPECT_FALSE(table.endsNow());
-    table.open(WindowKind::About, &about);
-    EXPECT_EQ(table.windows(), (std::vector<FakeWindow *>{&q1, &about}));
-    EXPECT_EQ(table.nextActive(), &q1) << "the question before the About window";
-    EXPECT_EQ(table.closeAll(), (std::vector<FakeWindow *>{&q1, &about}));
-    EXPECT_TRUE(table.endsNow());
-    EXPECT_FALSE(table.endsNow()) << "the program ends once";
-    EXPECT_TRUE(table.hasEnded());
+    struct Case {
+        FontSpec font;
+        int dpi;
+        const char *face;
+        int pixelHeight;
+    };
+    const Case cases[] = {
+        {msSansSerif825, 96, "MS Sans Serif", 11},
+        {msSansSerif825, 120, "Microsoft Sans Serif", 14},
+        {msSansSerif825, 144, "Microsoft Sans Serif", 17},
+        {msSansSerif825, 168, "Microsoft Sans Serif", 19},
+        {msSansSerif825, 192, "Microsoft Sans Serif", 22},
+        {arial825, 96, "Arial", 11},
+        {arial825, 120, "Arial", 14},
+        {arial825, 144, "Arial", 17},
+        {arial825, 168, "Arial", 19},
+        {arial825, 192, "Arial", 22},
+        {arial975, 96, "Arial", 13},
+        {arial975, 120, "Arial", 16},
+        {arial975, 144, "Arial", 20},
+        {arial975, 168, "Arial", 23},
+        {arial975, 192, "Arial", 26},
+        {arial12, 96, "Arial", 16},
+        {arial12, 120, "Arial", 20},
+        {arial12, 144, "Arial", 24},
+        {arial12, 168, "Arial", 28},
+        {arial12, 192, "Arial", 32},
+        // Sizes the designs do not use: the bitmaps' own em heights, and the 14 pt one missed.
+        {{"MS Sans Serif", 13.5}, 96, "MS Sans Serif", 18},
+        {{"MS Sans Serif", 14}, 96, "Microsoft Sans Serif", 19},
+        {{"MS Sans Serif", 12}, 192, "MS Sans Serif", 32},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.font.family) + " " + std::to_string(c.font.pointSize) +
+                     " pt at " + std::to_string(c.dpi) + " dpi");
+        const FontChoice chosen = chooseFont(c.font, c.dpi);
+        EXPECT_STREQ(chosen.face, c.face);
+        EXPECT_EQ(chosen.pixelHeight, c.pixelHeight);
+    }
 }
 
-TEST(WindowTable, NoCommandRunsWhileABoxIsUpOrFromAClosedWindow)
+// What a window needs to show to show every control whole: less than its design's client where
+// the design leaves room at the right and the bottom, and each edge where its control ends,
+// rounded as the control is placed.
+TEST(Layouts, TheControlsExtentEndsAtTheFarthestControls)
 {
-    WindowTable<FakeWindow> table;
-    FakeWindow q1{1}, gone{2};
-    table.open(WindowKind::Question1, &q1);
-    std::vector<std::string> ran;
-    table.run(&q1, [&] {
-        EXPECT_EQ(table.commandSource(), &q1);
-        table.showingMessage([&] { table.run(&q1, [&] { ran.push_back("during the box"); }); });
-        table.run(&q1, [&] { ran.push_back("inside another command"); });
-        ran.push_back("first");
-    });
-    table.run(&gone, [&] { ran.push_back("closed window"); });
-    table.run(nullptr, [&] { ran.push_back("deleted window"); });
-    table.run(&q1, [&] { ran.push_back("after"); });
-    EXPECT_EQ(ran, (std::vector<std::string>{"first", "after"}));
-    EXPECT_EQ(table.commandSource(), nullptr);
+    const struct {
+        WindowKind kind;
+        int dpi;
+        PixelSize extent;
+    } cases[] = {
+        {WindowKind::Start, 96, {641, 433}}, // the labels' right edge, Exit's bottom
+        {WindowKind::Start, 144, {962, 650}},
+        {WindowKind::Question2, 96, {689, 585}},   // the prompt's right edge, Next's bottom
+        {WindowKind::Question2, 144, {1034, 878}}, // 12 + 1022 (10215 twips) across
+        {WindowKind::About, 96, {377, 228}},       // the separator's end, Useless's bottom
+        {WindowKind::About, 120, {472, 285}},
+    };
+    for (const auto &c : cases) {
+        const WindowLayout layout = layoutOf(c.kind);
+        SCOPED_TRACE(layout.name + " at " + std::to_string(c.dpi));
+        EXPECT_EQ(controlsExtent(layout, c.dpi), c.extent);
+        EXPECT_LE(c.extent.width, twipsToPixels(layout.clientWidth, c.dpi));
+        EXPECT_LE(c.extent.height, twipsToPixels(layout.clientHeight, c.dpi));
+    }
+}
+
+// The keyboard on each window: which control has the focus at open, what Enter presses and
+// which button shows the default frame with the focus there and elsewhere, and what Esc presses.
+struct KeyCase {
+    WindowKind kind;
+    const char *focusedAtOpen;
+    const char *cancel;    // pressed by Esc; null for nothing
+    const char *elsewhere; // another control with the focus (null: no control has it)
+    const char *enterThere;
+    const char *frameThere;
+};
+
+const KeyCase keyCases[] = {
+    {WindowKind::Start, "Command2", nullptr, "Command3", "Command3", "Command3"},
+    {WindowKind::Start, "Command2", nullptr, "Image5", "Image5", nullptr}, // a picture, no frame
+    {WindowKind::Start, "Command2", nullptr, nullptr, nullptr, nullptr},
+    {WindowKind::Question1, "Command1", nullptr, "Command4", "Command4", "Command4"},
+    {WindowKind::Question1, "Command1", nullptr, "Command6", "Command6", "Command6"},
+    {WindowKind::Question4, "Command1", nullptr, "List1", nullptr, nullptr},
+    {WindowKind::Question7, "Command1", nullptr, "Command5", "Command5", "Command5"},
+    {WindowKind::About, "cmdOK", "cmdOK", "cmdSysInfo", "cmdSysInfo", "cmdSysInfo"},
+    {WindowKind::About, "cmdOK", "cmdOK", nullptr, "cmdOK", "cmdOK"},
+};
+
+const ControlLayout *named(const WindowLayout &layout, const char *name)
+{
+    if (!name)
+        return nullptr;
+    for (const ControlLayout &control : layout.controls)
+        if (control.name == name)
+            return &control;
+    ADD_FAILURE() << layout.name << " has no " << name;
+    return nullptr;
+}
+
+std::string nameOf(const ControlLayout *control)
+{
+    return control ? control->name : "nothing";
+}
+
+TEST(KeyRoles, FocusDefaultFrameAndCancelOnEachWindow)
+{
+    for (const KeyCase &c : keyCases) {
+        const WindowLayout layout = layoutOf(c.kind);
+        SCOPED_TRACE(layout.name + " with the focus on " + (c.elsewhere ? c.elsewhere : "nothing"));
+        const ControlLayout *atOpen = initialFocus(layout);
+        EXPECT_EQ(nameOf(atOpen), c.focusedAtOpen);
+        // From the first moment, the button with the focus shows the default frame.
+        EXPECT_EQ(nameOf(defaultFrame(layout, atOpen)), c.focusedAtOpen);
+        EXPECT_EQ(nameOf(enterPresses(layout, atOpen)), c.focusedAtOpen);
+        EXPECT_EQ(nameOf(cancelButton(layout)), nameOf(named(layout, c.cancel)));
+        const ControlLayout *elsewhere = named(layout, c.elsewhere);
+        EXPECT_EQ(nameOf(enterPresses(layout, elsewhere)), nameOf(named(layout, c.enterThere)));
+        EXPECT_EQ(nameOf(defaultFrame(layout, elsewhere)), nameOf(named(layout, c.frameThere)));
+    }
+}
+
+// On every window Enter presses the focused button, which shows the default frame; labels and
+// lines never take the focus.
+TEST(KeyRoles, EnterPressesTheFocusedButtonOnEveryWindow)
+{
+    for (int k = 0; k <= int(WindowKind::About); ++k) {
+        const WindowLayout layout = layoutOf(WindowKind(k));
+        SCOPED_TRACE(layout.name);
+        for (const ControlLayout &control : layout.controls) {
+            SCOPED_TRACE(control.name);
+            if (control.kind == ControlKind::Button) {
+                EXPECT_TRUE(takesFocus(control.kind));
+                EXPECT_EQ(enterPresses(layout, &control), &control);
+                EXPECT_EQ(defaultFrame(layout, &control), &control);
+            } else if (control.kind == ControlKind::Label || control.kind == ControlKind::Line ||
+                       control.kind == ControlKind::Icon) {
+                EXPECT_FALSE(takesFocus(control.kind));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 // clicks and presses, closes), which the program refuses.
 
 #include "core/WindowKind.h"
-#include "ui/design/AppShell.h"
 #include "ui/design/Layouts.h"
+#include "ui/shell/AppShell.h"
 
 #include <cstddef>
 #include <functional>
@@ -90,7 +90,7 @@ public:
 
     // A fresh program: on its start page, or with these windows shown in this order.
     virtual void restart(const std::vector<WindowKind> &opened) = 0;
-    virtual const design::AppShell &shell() const = 0;
+    virtual const shell::AppShell &shell() const = 0;
     // Carries the action out, and waits until everything it set off has landed. While a box
     // it raised is up, `whileBoxIsUp` runs once, inside the box.
     virtual void perform(const Action &action, const std::function<void()> &whileBoxIsUp) = 0;

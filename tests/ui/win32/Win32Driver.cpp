@@ -103,7 +103,7 @@ bool Win32Driver::becomesActive(WindowKind kind)
 void Win32Driver::restart(const std::vector<WindowKind> &opened)
 {
     m_program.reset();
-    m_program = std::make_unique<Program>();
+    m_program = std::make_unique<Win32Program>();
     m_shown.clear();
     if (opened.empty())
         m_program->shell.run();

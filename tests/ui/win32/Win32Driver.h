@@ -19,7 +19,7 @@ public:
     Win32Driver();
 
     void restart(const std::vector<WindowKind> &opened) override;
-    const design::AppShell &shell() const override { return m_program->shell; }
+    const shell::AppShell &shell() const override { return m_program->shell; }
     void perform(const walk::Action &action, const std::function<void()> &whileBoxIsUp) override;
     void performLate(const walk::LateCommand &command) override;
     std::optional<walk::Focus> focusIn(WindowKind kind) override;
@@ -44,7 +44,7 @@ private:
     walk::Box boxShown(const MessageBoxes::Shown &shown) const;
 
     MessageBoxes m_boxes;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<Win32Program> m_program;
     std::vector<walk::Box> m_shown; // since the restart
     HWND m_box = nullptr;           // the box up now
     std::function<void()> m_whileBoxIsUp;

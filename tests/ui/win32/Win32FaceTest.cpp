@@ -5,15 +5,21 @@
 
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
+#include "text/Utf16.h"
 #include "ui/design/AppTexts.h"
+#include "ui/design/Fonts.h"
+#include "ui/design/KeyRoles.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Win32Controls.h"
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
+#include <uxtheme.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cwchar>
 #include <map>
 #include <optional>
 #include <set>
@@ -22,8 +28,8 @@ namespace trivell::win32 {
 namespace {
 
 using testing::MessageBoxes;
-using testing::Program;
 using testing::textOf;
+using testing::Win32Program;
 
 // What a screen reader hears as the control's name, where the system's accessibility gives one
 // (Wine 8's gives none for a list: it names a control by its own window text alone).
@@ -80,7 +86,7 @@ std::set<COLORREF> drawnColours(HWND control)
 // the process's own).
 class SystemColours {
 public:
-    SystemColours(Program &program, const std::vector<std::pair<int, COLORREF>> &colours)
+    SystemColours(Win32Program &program, const std::vector<std::pair<int, COLORREF>> &colours)
         : m_program(program)
     {
         std::vector<COLORREF> changed;
@@ -101,12 +107,140 @@ public:
     SystemColours &operator=(const SystemColours &) = delete;
 
 private:
-    Program &m_program;
+    Win32Program &m_program;
     std::vector<int> m_indexes;
     std::vector<COLORREF> m_original;
 };
 
-void solve(Program &program, WindowKind kind)
+// Wine's own bitmap "MS Sans Serif" (its sserife.fon), for this process alone, where the test
+// session names its file in TRIVELL_BITMAP_SANS_SERIF. Wine otherwise draws that face, like
+// "Arial" and "Microsoft Sans Serif", in Liberation Sans, which is scalable: only with a bitmap
+// font of a few sizes does a test here see what Windows' bitmap font does with a size it lacks
+// (it comes out at its nearest size). Wine's has 8, 10 and 12 pt (11, 13 and 16 px at 96 dpi),
+// the three smallest of Windows' six.
+class BitmapSansSerif {
+public:
+    BitmapSansSerif()
+    {
+        const char *file = std::getenv("TRIVELL_BITMAP_SANS_SERIF");
+        if (!file)
+            return;
+        m_file = text::toUtf16(file).value_or(L"");
+        m_loaded = ::AddFontResourceExW(m_file.c_str(), FR_PRIVATE, nullptr) > 0;
+        EXPECT_TRUE(m_loaded) << "cannot load " << file;
+    }
+    ~BitmapSansSerif()
+    {
+        if (m_loaded)
+            ::RemoveFontResourceExW(m_file.c_str(), FR_PRIVATE, nullptr);
+    }
+    BitmapSansSerif(const BitmapSansSerif &) = delete;
+    BitmapSansSerif &operator=(const BitmapSansSerif &) = delete;
+
+private:
+    std::wstring m_file;
+    bool m_loaded = false;
+};
+
+// What a control's text is drawn in: the face and em height the font mapper made of the font
+// the control was given, read from a device context with that font selected.
+struct DrawnFont {
+    std::string face;
+    int emHeight;
+    bool bitmap; // of fixed sizes
+};
+
+DrawnFont drawnFont(HWND control)
+{
+    HDC dc = ::GetDC(control);
+    HGDIOBJ old =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    wchar_t face[LF_FACESIZE] = {};
+    ::GetTextFaceW(dc, LF_FACESIZE, face);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(control, dc);
+    return {text::toUtf8(face).value_or(""), int(metrics.tmHeight - metrics.tmInternalLeading),
+            !(metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE))};
+}
+
+// Whether the system has a face of that name itself, rather than a stand-in for it.
+bool systemHasFace(const char *face)
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    std::wcsncpy(wanted.lfFaceName, text::toUtf16(face).value_or(L"").c_str(), LF_FACESIZE - 1);
+    bool found = false;
+    HDC dc = ::GetDC(nullptr);
+    ::EnumFontFamiliesExW(
+        dc, &wanted,
+        [](const LOGFONTW *, const TEXTMETRICW *, DWORD, LPARAM found) -> int {
+            *reinterpret_cast<bool *>(found) = true;
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ::ReleaseDC(nullptr, dc);
+    return found;
+}
+
+// The control's text is drawn as the font table chooses for its design font at `dpi`: in the
+// face chosen where the system has it, else in the face its font mapper found, and in the em
+// height chosen. Under Wine the only face of these it has is the bitmap one BitmapSansSerif
+// adds; every other is drawn in Liberation Sans, so there only the height and a found face
+// speak.
+void expectDrawnAsChosen(HWND control, const design::FontSpec &font, int dpi)
+{
+    const design::FontChoice chosen = design::chooseFont(font, dpi);
+    const DrawnFont drawn = drawnFont(control);
+    ASSERT_FALSE(drawn.face.empty()) << "no face was found for " << chosen.face;
+    if (systemHasFace(chosen.face)) {
+        EXPECT_EQ(drawn.face, chosen.face);
+    }
+    // A bitmap's em height is exact. A scalable face draws every height, but Wine rounds its
+    // ascent, descent and leading each on its own, so that the em height reads a pixel off at
+    // some sizes (asked for 16 px, Liberation Sans reads 15).
+    EXPECT_NEAR(drawn.emHeight, chosen.pixelHeight, drawn.bitmap ? 0 : 1)
+        << "asked for " << chosen.face << " " << chosen.pixelHeight << " px, drawn in "
+        << drawn.face << (drawn.bitmap ? " (bitmap)" : "");
+}
+
+// Counts the times a window is sent WM_SHOWWINDOW to hide it, while the counter lives.
+class HideCounter {
+public:
+    explicit HideCounter(HWND watched)
+        : m_hook(::SetWindowsHookExA(WH_CALLWNDPROC, &HideCounter::sent, nullptr,
+                                     ::GetCurrentThreadId()))
+    {
+        s_watched = watched;
+        s_hides = 0;
+    }
+    ~HideCounter()
+    {
+        ::UnhookWindowsHookEx(m_hook);
+        s_watched = nullptr;
+    }
+    HideCounter(const HideCounter &) = delete;
+    HideCounter &operator=(const HideCounter &) = delete;
+
+    int hides() const { return s_hides; }
+
+private:
+    static LRESULT CALLBACK sent(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto *message = reinterpret_cast<const CWPSTRUCT *>(lParam);
+        if (code == HC_ACTION && message->hwnd == s_watched && message->message == WM_SHOWWINDOW &&
+            !message->wParam)
+            ++s_hides;
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline HWND s_watched = nullptr;
+    static inline int s_hides = 0;
+    HHOOK m_hook;
+};
+
+void solve(Win32Program &program, WindowKind kind)
 {
     const QuestionDefinition &q = question(*questionNumber(kind));
     for (std::size_t choice : solvingPicks(q))
@@ -115,7 +249,7 @@ void solve(Program &program, WindowKind kind)
 
 TEST(Win32Face, StartPageLeadsIntoTheQuizByTheLogoOnly)
 {
-    Program program;
+    Win32Program program;
     program.shell.run();
     program.pump();
     EXPECT_EQ(::GetFocus(), program.control(WindowKind::Start, "Command2"));
@@ -131,18 +265,22 @@ TEST(Win32Face, StartPageLeadsIntoTheQuizByTheLogoOnly)
 
 TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
 {
-    Program program;
+    const BitmapSansSerif bitmapSansSerif;
+    Win32Program program;
     const int dpi = dpi::ofSystem();
     for (WindowKind kind : testing::everyWindowKind()) {
         Win32Window &window = program.open(kind);
         const design::WindowLayout &layout = window.layout();
         SCOPED_TRACE(layout.name);
+        // Where the window does not show its design whole, it opens scrolled to its focus.
+        const POINT scrolled = window.scrollOffset();
         for (const BuiltControl &control : window.controls()) {
             SCOPED_TRACE(control.design->name);
             RECT r;
             ::GetWindowRect(control.hwnd, &r);
             ::MapWindowPoints(HWND_DESKTOP, window.hwnd(), reinterpret_cast<POINT *>(&r), 2);
-            const RECT expected = toPixels(control.design->rect, dpi);
+            RECT expected = toPixels(control.design->rect, dpi);
+            ::OffsetRect(&expected, -scrolled.x, -scrolled.y);
             EXPECT_EQ(r.left, expected.left);
             EXPECT_EQ(r.top, expected.top);
             EXPECT_EQ(r.right, expected.right);
@@ -156,11 +294,7 @@ TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
             if (kind == design::ControlKind::Icon || kind == design::ControlKind::Line ||
                 kind == design::ControlKind::Logo)
                 continue; // pictures and lines show no text
-            LOGFONTA font{};
-            ::GetObjectA(reinterpret_cast<HFONT>(::SendMessageA(control.hwnd, WM_GETFONT, 0, 0)),
-                         sizeof font, &font);
-            EXPECT_STREQ(font.lfFaceName, control.design->font.family);
-            EXPECT_EQ(font.lfHeight, -std::lround(control.design->font.pointSize * dpi / 72.0));
+            expectDrawnAsChosen(control.hwnd, control.design->font, dpi);
         }
         const LONG style = ::GetWindowLongA(window.hwnd(), GWL_STYLE);
         switch (layout.frame) {
@@ -196,7 +330,7 @@ TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
 // At any density, every label's and button's text fits inside its box.
 TEST(Win32Face, TextsFitTheirBoxes)
 {
-    Program program;
+    Win32Program program;
     SCOPED_TRACE("dpi " + std::to_string(dpi::ofSystem()));
     for (WindowKind kind : testing::everyWindowKind()) {
         Win32Window &window = program.open(kind);
@@ -227,10 +361,67 @@ TEST(Win32Face, TextsFitTheirBoxes)
     }
 }
 
+// Reports nowhere: a window built from a design of the test's own.
+struct NoEvents : shell::WindowEvents {
+    void controlUsed(design::ControlRole, std::size_t) override {}
+    void menuUsed(design::MenuRole) override {}
+    void closeRequested() override {}
+    void failed() noexcept override {}
+};
+
+// Texts are UTF-8 inside and UTF-16 at the system: a maker's name with letters beyond ASCII,
+// some of them beyond the ANSI code page (Greek), reaches the caption, every kind of control,
+// the menu and the message box as written. Question 1's design, with that text wherever a text
+// goes.
+TEST(Win32Face, TextBeyondAsciiIsShownAsWritten)
+{
+    const std::string text = "Korvex Öland – ñ ε";
+    design::WindowLayout layout = design::layoutOf(WindowKind::Question1);
+    layout.caption = text;
+    for (design::ControlLayout &control : layout.controls)
+        if (control.kind == design::ControlKind::Label ||
+            control.kind == design::ControlKind::Button)
+            control.text = text;
+    ASSERT_FALSE(layout.menus.empty());
+    layout.menus[0].text = text.c_str();
+    layout.menus[0].items[0].text = text.c_str();
+
+    Win32Program program;
+    MessageBoxes boxes;
+    NoEvents events;
+    const std::unique_ptr<shell::FaceWindow> shown = program.face.createWindow(layout, events);
+    auto &window = static_cast<Win32Window &>(*shown);
+    window.show();
+    program.settle();
+    design::Mirror rows;
+    rows.append = {text, "Blue"};
+    rows.answerEnabled.assign(question(1).choices.size(), true);
+    window.mirror(rows);
+    program.face.presentMessage(&window, text);
+
+    EXPECT_EQ(textOf(window.hwnd()), text) << "the caption";
+    int labels = 0, buttons = 0;
+    for (const BuiltControl &control : window.controls()) {
+        if (control.design->kind == design::ControlKind::Label ||
+            control.design->kind == design::ControlKind::Button) {
+            EXPECT_EQ(textOf(control.hwnd), text) << control.design->name;
+            ++(control.design->kind == design::ControlKind::Label ? labels : buttons);
+        }
+    }
+    EXPECT_GT(labels, 0);
+    EXPECT_GT(buttons, 0);
+    EXPECT_EQ(testing::rowsOf(window.control(design::ControlRole::List)),
+              (std::vector<std::string>{text, "Blue"}));
+    HMENU bar = ::GetMenu(window.hwnd());
+    EXPECT_EQ(testing::menuText(bar, 0), text);
+    EXPECT_EQ(testing::menuText(::GetSubMenu(bar, 0), 0), text);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{text});
+}
+
 TEST(Win32Face, FileExitEndsTheProgramAndClosingTheLastWindowDoesToo)
 {
     {
-        Program program;
+        Win32Program program;
         Win32Window &q1 = program.open(WindowKind::Question1);
         program.open(WindowKind::About);
         ::SendMessageA(q1.hwnd(), WM_COMMAND, Win32Window::firstMenuId, 0);
@@ -239,7 +430,7 @@ TEST(Win32Face, FileExitEndsTheProgramAndClosingTheLastWindowDoesToo)
         EXPECT_TRUE(program.openKinds().empty());
     }
     {
-        Program program;
+        Win32Program program;
         Win32Window &q1 = program.open(WindowKind::Question1);
         Win32Window &about = program.open(WindowKind::About);
         ::SendMessageA(q1.hwnd(), WM_CLOSE, 0, 0);
@@ -258,7 +449,7 @@ TEST(Win32Face, EveryQuestionCanBeAnsweredByTabAndSpaceAlone)
 {
     for (int k = 1; k <= questionCount; ++k) {
         SCOPED_TRACE("question " + std::to_string(k));
-        Program program;
+        Win32Program program;
         MessageBoxes boxes;
         const WindowKind kind = questionWindow(k);
         Win32Window &window = program.open(kind);
@@ -288,11 +479,12 @@ TEST(Win32Face, EveryQuestionCanBeAnsweredByTabAndSpaceAlone)
     }
 }
 
-// Dragged to monitors of other densities: every control's place and font, and the frame, follow
-// the layout at the new density.
+// Dragged to monitors of other densities: every control's place and font follow the layout at
+// the new density (Screens.AChangeOfDpiKeepsThePlace follows the client and the view).
 TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
 {
-    Program program;
+    const BitmapSansSerif bitmapSansSerif;
+    Win32Program program;
     for (WindowKind kind : testing::everyWindowKind()) {
         Win32Window &window = program.open(kind);
         SCOPED_TRACE(window.layout().name);
@@ -300,17 +492,9 @@ TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
             SCOPED_TRACE("dpi " + std::to_string(dpi));
             RECT suggested;
             ::GetWindowRect(window.hwnd(), &suggested);
-            suggested.right = suggested.left + ::MulDiv(suggested.right - suggested.left, dpi, 96);
-            suggested.bottom = suggested.top + ::MulDiv(suggested.bottom - suggested.top, dpi, 96);
             ::SendMessageA(window.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                            reinterpret_cast<LPARAM>(&suggested));
             program.pump();
-            RECT frame;
-            ::GetWindowRect(window.hwnd(), &frame);
-            if (!::IsZoomed(window.hwnd())) {
-                EXPECT_EQ(frame.right - frame.left, suggested.right - suggested.left);
-                EXPECT_EQ(frame.bottom - frame.top, suggested.bottom - suggested.top);
-            }
             EXPECT_EQ(window.dpi(), dpi);
             const POINT scrolled = window.scrollOffset();
             for (const BuiltControl &control : window.controls()) {
@@ -328,11 +512,7 @@ TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
                 if (kind == design::ControlKind::Icon || kind == design::ControlKind::Line ||
                     kind == design::ControlKind::Logo)
                     continue; // pictures and lines show no text
-                LOGFONTA font{};
-                ::GetObjectA(
-                    reinterpret_cast<HFONT>(::SendMessageA(control.hwnd, WM_GETFONT, 0, 0)),
-                    sizeof font, &font);
-                EXPECT_EQ(font.lfHeight, -std::lround(control.design->font.pointSize * dpi / 72.0));
+                expectDrawnAsChosen(control.hwnd, control.design->font, dpi);
             }
         }
         program.shell.closeWindow(kind);
@@ -345,7 +525,7 @@ TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
 // the program holds what it held before, and once it has ended, nothing it made.
 TEST(Win32Face, NoHandleIsLeftBehind)
 {
-    const auto round = [](Program &program) {
+    const auto round = [](Win32Program &program) {
         program.open(WindowKind::Start);
         program.click(WindowKind::Start, "Image5"); // the logo: on to question 1
         program.key(VK_DELETE);                     // Info/About
@@ -366,13 +546,13 @@ TEST(Win32Face, NoHandleIsLeftBehind)
     };
     {
         // What the test's own helpers make once and keep (a window that reads typed keys).
-        Program first;
+        Win32Program first;
         first.open(WindowKind::Question1);
         round(first);
     }
     const std::map<std::string, int> beforeTheProgram = testing::heldObjects();
     {
-        Program program;
+        Win32Program program;
         program.open(WindowKind::Question1);
         round(program);
         // The count sees what the windows are made of: every window, control, font and menu.
@@ -399,7 +579,7 @@ TEST(Win32Face, NoHandleIsLeftBehind)
 // in the dialogs'. Behind the labels too, which the windows colour themselves.
 TEST(Win32Face, WindowsTakeTheSystemsColours)
 {
-    Program program;
+    Win32Program program;
     const std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::Question2,
                                            WindowKind::About};
     for (WindowKind kind : kinds)
@@ -433,7 +613,7 @@ TEST(Win32Face, WindowsTakeTheSystemsColours)
 TEST(Win32Face, TheAnswerListIsNamedByThePromptAndTheTabOrderStays)
 {
     const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    Program program;
+    Win32Program program;
     for (int k = 1; k <= questionCount; ++k) {
         const WindowKind kind = questionWindow(k);
         Win32Window &window = program.open(kind);
@@ -489,7 +669,7 @@ TEST(Win32Face, TextsStandOutInAHighContrastScheme)
         {WindowKind::Question2, "Label1", white},     {WindowKind::Question2, "Label2", white},
         {WindowKind::Start, "Label1", yellow},        {WindowKind::Start, "Label5", yellow},
     };
-    Program program;
+    Win32Program program;
     for (WindowKind kind : {WindowKind::Start, WindowKind::Question2, WindowKind::About})
         program.open(kind);
     const auto expectDrawn = [&](const char *scheme, bool highContrast) {
@@ -514,6 +694,139 @@ TEST(Win32Face, TextsStandOutInAHighContrastScheme)
         expectDrawn("opened in high contrast", true);
     }
     expectDrawn("back to normal", false);
+}
+
+// With the system's visual style on (a new Wine prefix has its "Light" style on, as Windows 10
+// and 11 have theirs), the program's buttons, lists and message boxes are drawn in it: Common
+// Controls 6 opens the style for each of them, where the older controls draw the classic look.
+TEST(Win32Face, ControlsAndMessageBoxesTakeTheVisualStyle)
+{
+    ASSERT_TRUE(::IsThemeActive()) << "this session has no visual style on";
+    Win32Program program;
+    MessageBoxes boxes;
+    for (WindowKind kind : testing::everyWindowKind()) {
+        Win32Window &window = program.open(kind);
+        for (const BuiltControl &control : window.controls()) {
+            const auto controlKind = control.design->kind;
+            if (controlKind == design::ControlKind::Button ||
+                controlKind == design::ControlKind::List) {
+                EXPECT_NE(::GetWindowTheme(control.hwnd), nullptr)
+                    << window.layout().name << "/" << control.design->name << " is drawn classic";
+            }
+        }
+        program.shell.closeWindow(kind);
+        program.pump();
+    }
+
+    bool themedBox = false;
+    boxes.whileShown = [&](const MessageBoxes::Shown &shown) {
+        themedBox = ::GetWindowTheme(::GetDlgItem(shown.box, IDOK)) != nullptr;
+    };
+    program.open(WindowKind::Start);
+    program.click(WindowKind::Start, "Command3");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(themedBox) << "the message box's OK button is drawn classic";
+}
+
+// The buttons that show the default frame (BS_DEFPUSHBUTTON).
+std::vector<std::string> framedButtons(const Win32Window &window)
+{
+    std::vector<std::string> framed;
+    for (const BuiltControl &control : window.controls())
+        if (control.design->kind == design::ControlKind::Button &&
+            (::GetWindowLongA(control.hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            framed.push_back(control.design->name);
+    return framed;
+}
+
+const BuiltControl *focusedControl(const Win32Window &window)
+{
+    for (const BuiltControl &control : window.controls())
+        if (control.hwnd == ::GetFocus())
+            return &control;
+    return nullptr;
+}
+
+// The button with the focus shows the default frame from the moment the window opens, where
+// Enter presses it, and the frame moves with the focus: by Tab all round the window, and by a
+// click. With the focus on the list or the logo no button shows it; on the About window
+// "I've got it" keeps it unless "Useless" has the focus.
+TEST(Win32Face, TheDefaultFrameFollowsTheFocusFromTheFirstMoment)
+{
+    Win32Program program;
+    for (WindowKind kind : testing::everyWindowKind()) {
+        Win32Window &window = program.open(kind);
+        const design::WindowLayout &layout = window.layout();
+        SCOPED_TRACE(layout.name);
+        const BuiltControl *atOpen = focusedControl(window);
+        ASSERT_NE(atOpen, nullptr);
+        EXPECT_EQ(atOpen->design, design::initialFocus(layout));
+        EXPECT_EQ(framedButtons(window), std::vector<std::string>{atOpen->design->name});
+
+        const auto expectFrameWithTheFocus = [&] {
+            const BuiltControl *focused = focusedControl(window);
+            ASSERT_NE(focused, nullptr);
+            const design::ControlLayout *framed = design::defaultFrame(layout, focused->design);
+            EXPECT_EQ(framedButtons(window),
+                      framed ? std::vector<std::string>{framed->name} : std::vector<std::string>{})
+                << "with the focus on " << focused->design->name;
+        };
+        program.key(VK_TAB);
+        EXPECT_NE(focusedControl(window), atOpen);
+        expectFrameWithTheFocus();
+        for (const BuiltControl &control : window.controls()) {
+            if (control.hwnd != atOpen->hwnd && design::takesFocus(control.design->kind)) {
+                program.key(VK_TAB);
+                expectFrameWithTheFocus();
+            }
+        }
+        EXPECT_EQ(focusedControl(window), atOpen) << "Tab came round";
+        program.shell.closeWindow(kind);
+        program.pump();
+    }
+
+    // A click gives the button the focus, and the frame.
+    Win32Window &q3 = program.open(WindowKind::Question3);
+    program.click(WindowKind::Question3, "Command2");
+    EXPECT_EQ(framedButtons(q3), std::vector<std::string>{"Command2"});
+}
+
+// Del on question 1 brings the open About window back to the front by activating it, whether it
+// was behind question 1 or minimised: as on Windows, it is not hidden on the way, which would
+// make it flash (only a window manager that the system does not hear from needs that, and not
+// for a window already in front).
+TEST(Win32Face, AboutComesToTheFrontWithoutFlashing)
+{
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "minimised" : "behind question 1");
+        Win32Program program(FrontKeeper::System);
+        Win32Window &q1 = program.open(WindowKind::Question1);
+        Win32Window &about = program.open(WindowKind::About);
+        if (minimised)
+            ::ShowWindow(about.hwnd(), SW_MINIMIZE);
+        q1.activate();
+        program.settle();
+        ASSERT_TRUE(q1.isActive());
+        const HideCounter counter(about.hwnd());
+        program.key(VK_DELETE);
+        EXPECT_EQ(program.window(WindowKind::About), &about) << "the same window";
+        EXPECT_FALSE(::IsIconic(about.hwnd()));
+        EXPECT_TRUE(about.isActive());
+        EXPECT_EQ(::GetForegroundWindow(), about.hwnd());
+        EXPECT_EQ(counter.hides(), 0);
+    }
+    // Already in front, it is shown again without flashing whoever keeps the front.
+    for (const FrontKeeper front : {FrontKeeper::System, FrontKeeper::WindowManager}) {
+        Win32Program program(front);
+        program.open(WindowKind::Question1);
+        Win32Window &about = program.open(WindowKind::About);
+        ASSERT_TRUE(about.isActive());
+        const HideCounter counter(about.hwnd());
+        program.shell.showWindow(WindowKind::About); // what Info/About does
+        program.pump();
+        EXPECT_TRUE(about.isActive());
+        EXPECT_EQ(counter.hides(), 0);
+    }
 }
 
 } // namespace

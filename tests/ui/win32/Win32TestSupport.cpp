@@ -1,6 +1,7 @@
 #include "Win32TestSupport.h"
 
 #include "core/Catalogue.h"
+#include "text/Utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,17 @@ constexpr UINT answerMessage = WM_APP + 10;
 constexpr UINT keyMessage = WM_APP + 11;
 
 MessageBoxes *answering = nullptr;
-Program *typing = nullptr;
+Win32Program *typing = nullptr;
 WindowManagerFocus *watching = nullptr;
 
 // The window that reads typed keys: one of its messages stands for one key event.
 HWND keyboard()
 {
     static HWND window = [] {
-        WNDCLASSA c{};
+        WNDCLASSW c{};
         c.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
             if (message != keyMessage)
-                return ::DefWindowProcA(hwnd, message, wParam, lParam);
+                return ::DefWindowProcW(hwnd, message, wParam, lParam);
             // The key event as the system queue would hand it out: to the focus of now.
             MSG key{::GetFocus(), UINT(wParam), 0, 0, 0, {}};
             switch (key.message) {
@@ -49,16 +50,16 @@ HWND keyboard()
             HWND root = ::GetAncestor(key.hwnd, GA_ROOT);
             if (Win32Window::fromHwnd(root) && typing)
                 typing->face.process(key);
-            else if (!::IsDialogMessageA(root, &key)) {
+            else if (!::IsDialogMessageW(root, &key)) {
                 ::TranslateMessage(&key);
-                ::DispatchMessageA(&key);
+                ::DispatchMessageW(&key);
             }
             return 0;
         };
-        c.hInstance = ::GetModuleHandleA(nullptr);
-        c.lpszClassName = "TrivellTestKeyboard";
-        ::RegisterClassA(&c);
-        return ::CreateWindowExA(0, c.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+        c.hInstance = ::GetModuleHandleW(nullptr);
+        c.lpszClassName = L"TrivellTestKeyboard";
+        ::RegisterClassW(&c);
+        return ::CreateWindowExW(0, c.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                  c.hInstance, nullptr);
     }();
     return window;
@@ -66,7 +67,7 @@ HWND keyboard()
 
 void type(UINT message, WORD value)
 {
-    ::PostMessageA(keyboard(), keyMessage, message, value);
+    ::PostMessageW(keyboard(), keyMessage, message, value);
 }
 
 constexpr const char *watchedProcedure = "TrivellWatchedProcedure";
@@ -161,11 +162,44 @@ std::vector<HWND> visibleWindows()
     return visible;
 }
 
+namespace {
+
+// UTF-16 from the system, back to the program's UTF-8; a text that is no valid UTF-16 reads as
+// a description of itself, which matches no text the program means to show.
+std::string utf8(const std::wstring &text)
+{
+    return text::toUtf8(text).value_or("(invalid UTF-16)");
+}
+
+} // namespace
+
 std::string textOf(HWND hwnd)
 {
-    char text[1024] = {};
-    ::GetWindowTextA(hwnd, text, sizeof text);
-    return text;
+    std::wstring text(std::size_t(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(std::size_t(::GetWindowTextW(hwnd, text.data(), int(text.size()))));
+    return utf8(text);
+}
+
+std::vector<std::string> rowsOf(HWND list)
+{
+    std::vector<std::string> rows;
+    const LRESULT count = ::SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring row(std::size_t(::SendMessageW(list, LB_GETTEXTLEN, WPARAM(i), 0)) + 1, L'\0');
+        row.resize(std::size_t(
+            ::SendMessageW(list, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(row.data()))));
+        rows.push_back(utf8(row));
+    }
+    return rows;
+}
+
+std::string menuText(HMENU menu, UINT position)
+{
+    std::wstring text(std::size_t(::GetMenuStringW(menu, position, nullptr, 0, MF_BYPOSITION)) + 1,
+                      L'\0');
+    text.resize(std::size_t(
+        ::GetMenuStringW(menu, position, text.data(), int(text.size()), MF_BYPOSITION)));
+    return utf8(text);
 }
 
 std::vector<WindowKind> everyWindowKind()
@@ -176,29 +210,29 @@ std::vector<WindowKind> everyWindowKind()
     return kinds;
 }
 
-Program::Program()
-    : platform(new sysinfo::testing::FakePlatform),
+Win32Program::Win32Program(FrontKeeper front)
+    : platform(new sysinfo::testing::FakePlatform), face(front),
       shell(face, std::unique_ptr<sysinfo::PlatformServices>(platform))
 {
     typing = this;
 }
 
-Program::~Program()
+Win32Program::~Win32Program()
 {
     typing = nullptr;
 }
 
-void Program::pump()
+void Win32Program::pump()
 {
     MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT)
             continue;
         face.process(message);
     }
 }
 
-bool Program::pumpUntil(const std::function<bool()> &done, DWORD milliseconds)
+bool Win32Program::pumpUntil(const std::function<bool()> &done, DWORD milliseconds)
 {
     const DWORD deadline = ::GetTickCount() + milliseconds;
     while (!done() && int(deadline - ::GetTickCount()) > 0) {
@@ -208,26 +242,26 @@ bool Program::pumpUntil(const std::function<bool()> &done, DWORD milliseconds)
     return done();
 }
 
-void Program::settle()
+void Win32Program::settle()
 {
     pump();
     EXPECT_TRUE(pumpUntil([this] { return !windowManager.owesFocus(); }, 5000))
         << "the window manager never focused the windows it showed";
 }
 
-Win32Window &Program::open(WindowKind kind)
+Win32Window &Win32Program::open(WindowKind kind)
 {
     shell.showWindow(kind);
     settle();
     return *window(kind);
 }
 
-Win32Window *Program::window(WindowKind kind) const
+Win32Window *Win32Program::window(WindowKind kind) const
 {
     return static_cast<Win32Window *>(shell.window(kind));
 }
 
-HWND Program::control(WindowKind kind, const char *name) const
+HWND Win32Program::control(WindowKind kind, const char *name) const
 {
     const Win32Window *window = this->window(kind);
     if (!window)
@@ -238,20 +272,12 @@ HWND Program::control(WindowKind kind, const char *name) const
     return nullptr;
 }
 
-std::vector<std::string> Program::rows(WindowKind kind) const
+std::vector<std::string> Win32Program::rows(WindowKind kind) const
 {
-    HWND list = window(kind)->control(design::ControlRole::List);
-    std::vector<std::string> all;
-    const LRESULT count = ::SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        char row[256] = {};
-        ::SendMessageA(list, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(row));
-        all.push_back(row);
-    }
-    return all;
+    return rowsOf(window(kind)->control(design::ControlRole::List));
 }
 
-std::vector<WindowKind> Program::openKinds() const
+std::vector<WindowKind> Win32Program::openKinds() const
 {
     std::vector<WindowKind> open;
     for (int k = 0; k <= int(WindowKind::About); ++k)
@@ -260,19 +286,19 @@ std::vector<WindowKind> Program::openKinds() const
     return open;
 }
 
-void Program::click(WindowKind kind, const char *name)
+void Win32Program::click(WindowKind kind, const char *name)
 {
-    ::SendMessageA(control(kind, name), BM_CLICK, 0, 0);
+    ::SendMessageW(control(kind, name), BM_CLICK, 0, 0);
     pump();
 }
 
-void Program::key(WORD virtualKey, bool alt)
+void Win32Program::key(WORD virtualKey, bool alt)
 {
     typeKey(*this, virtualKey, alt);
     pump();
 }
 
-void typeAccessKey(Program &, char character)
+void typeAccessKey(Win32Program &, char character)
 {
     // What Windows sends for Alt and a character: a system key, then a system character.
     const WORD virtualKey = WORD(::VkKeyScanA(character) & 0xFF);
@@ -281,7 +307,7 @@ void typeAccessKey(Program &, char character)
     type(WM_SYSKEYUP, virtualKey);
 }
 
-void typeKey(Program &program, WORD virtualKey, bool alt)
+void typeKey(Win32Program &program, WORD virtualKey, bool alt)
 {
     if (alt) {
         typeAccessKey(program, char(::MapVirtualKeyA(virtualKey, MAPVK_VK_TO_CHAR)));
@@ -296,12 +322,12 @@ void typeKey(Program &program, WORD virtualKey, bool alt)
 MessageBoxes::MessageBoxes()
 {
     answering = this;
-    WNDCLASSA c{};
+    WNDCLASSW c{};
     c.lpfnWndProc = &MessageBoxes::helperProcedure;
-    c.hInstance = ::GetModuleHandleA(nullptr);
-    c.lpszClassName = "TrivellTestBoxes";
-    ::RegisterClassA(&c);
-    m_helper = ::CreateWindowExA(0, c.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+    c.hInstance = ::GetModuleHandleW(nullptr);
+    c.lpszClassName = L"TrivellTestBoxes";
+    ::RegisterClassW(&c);
+    m_helper = ::CreateWindowExW(0, c.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                  c.hInstance, nullptr);
     m_hook = ::SetWindowsHookExA(WH_CBT, &MessageBoxes::activated, nullptr, ::GetCurrentThreadId());
 }
@@ -325,7 +351,7 @@ LRESULT CALLBACK MessageBoxes::activated(int code, WPARAM wParam, LPARAM lParam)
 {
     // Once activated the box is built; it is answered from its own loop.
     if (code == HCBT_ACTIVATE && answering && isMessageBox(HWND(wParam)))
-        ::PostMessageA(answering->m_helper, answerMessage, wParam, 0);
+        ::PostMessageW(answering->m_helper, answerMessage, wParam, 0);
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -336,7 +362,7 @@ LRESULT CALLBACK MessageBoxes::helperProcedure(HWND hwnd, UINT message, WPARAM w
         answering->answer(HWND(wParam));
         return 0;
     }
-    return ::DefWindowProcA(hwnd, message, wParam, lParam);
+    return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 void MessageBoxes::answer(HWND box)
@@ -344,11 +370,11 @@ void MessageBoxes::answer(HWND box)
     if (!::IsWindow(box) || ::GetPropA(box, "answered"))
         return;
     ::SetPropA(box, "answered", HANDLE(1));
-    char text[1024] = {};
-    ::GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-    // The icon control is there, empty, when the box was asked for none.
+    // The box's text is its static control 0xFFFF; the icon control is there, empty, when the
+    // box was asked for none.
+    const std::string text = textOf(::GetDlgItem(box, 0xFFFF));
     HWND icon = ::GetDlgItem(box, 0x0014);
-    const bool hasIcon = icon && ::SendMessageA(icon, STM_GETICON, 0, 0) != 0;
+    const bool hasIcon = icon && ::SendMessageW(icon, STM_GETICON, 0, 0) != 0;
     int buttons = 0;
     for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         char name[16] = {};
@@ -359,20 +385,20 @@ void MessageBoxes::answer(HWND box)
     if (whileShown)
         whileShown(shown.back());
     ::RemovePropA(box, "answered");
-    ::SendMessageA(box, WM_COMMAND, IDOK, 0);
+    ::SendMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
 void dispatchWhileUp(HWND box)
 {
     MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             ::PostQuitMessage(int(message.wParam)); // for the loop that ends the program
             break;
         }
-        if (!::IsDialogMessageA(box, &message)) {
+        if (!::IsDialogMessageW(box, &message)) {
             ::TranslateMessage(&message);
-            ::DispatchMessageA(&message);
+            ::DispatchMessageW(&message);
         }
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakePlatform.h"
-#include "ui/design/AppShell.h"
+#include "ui/shell/AppShell.h"
 #include "ui/win32/Win32Face.h"
 #include "ui/win32/Win32Window.h"
 
@@ -16,7 +16,7 @@ namespace trivell::win32::testing {
 // Under a window manager a window the program shows is focused by the manager a moment later,
 // and so is another when the focused one goes; Wine then activates the window the manager
 // names, whatever the program has activated in between. A user sees the windows come up before
-// going on: Program::settle() waits as long, for each focus the manager still owes.
+// going on: Win32Program::settle() waits as long, for each focus the manager still owes.
 class WindowManagerFocus {
 public:
     WindowManagerFocus();
@@ -38,11 +38,12 @@ private:
 };
 
 // A running program on the Win32 face, with a fake platform for the launcher.
-struct Program {
-    Program();
-    ~Program();
-    Program(const Program &) = delete;
-    Program &operator=(const Program &) = delete;
+struct Win32Program {
+    // `front`: who brings windows to the front; the system's own way, as on Windows, on request.
+    explicit Win32Program(FrontKeeper front = frontKeeper());
+    ~Win32Program();
+    Win32Program(const Win32Program &) = delete;
+    Win32Program &operator=(const Win32Program &) = delete;
 
     // Handles every message waiting, as the program's loop does.
     void pump();
@@ -66,15 +67,15 @@ struct Program {
     WindowManagerFocus windowManager; // first, so that it sees the windows go
     sysinfo::testing::FakePlatform *platform;
     Win32Face face;
-    design::AppShell shell;
+    shell::AppShell shell;
 };
 
 // Types keys as the keyboard does: each key goes to the control that has the focus when the
 // loop then running reads it, which is the message box's while one is up. Nothing happens
 // until a loop runs.
-void typeKey(Program &program, WORD virtualKey, bool alt = false);
+void typeKey(Win32Program &program, WORD virtualKey, bool alt = false);
 // Alt and the character, as an access key: "g" for "&Grade", "?" for "&?????".
-void typeAccessKey(Program &program, char character);
+void typeAccessKey(Win32Program &program, char character);
 
 // Answers each message box as soon as it is activated, from inside the box's own loop: records
 // its owner and text, runs `whileShown` with the box still up, then presses OK.
@@ -114,7 +115,12 @@ void dispatchWhileUp(HWND box);
 bool isMessageBox(HWND hwnd);
 // The thread's top-level windows that can be seen: the program's and its message boxes.
 std::vector<HWND> visibleWindows();
+
+// What the system holds, read with the W calls and given back in UTF-8: a window's text, a
+// list's rows, the text of a menu's item at that position.
 std::string textOf(HWND hwnd);
+std::vector<std::string> rowsOf(HWND list);
+std::string menuText(HMENU menu, UINT position);
 
 // The start page, the About window and the seven questions.
 std::vector<WindowKind> everyWindowKind();

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace trivell::design {
+namespace trivell::shell {
 
 // The shell's rules for its windows: at most one open window of each kind, a command runs only
 // while no message box is up and its window is still open, and the program ends, once, when no
@@ -57,8 +57,9 @@ public:
         return find(WindowKind::About);
     }
 
-    // True the first time it is asked with no window left: the program ends then.
-    bool endsNow()
+    // Marks the program ended when no window is left; true only the first time it does, when the
+    // program is to end.
+    bool endIfNoneIsOpen()
     {
         if (m_ended || std::any_of(m_open.begin(), m_open.end(), [](Window *w) { return w; }))
             return false;
@@ -112,4 +113,4 @@ private:
     bool m_ended = false;
 };
 
-} // namespace trivell::design
+} // namespace trivell::shell

@@ -2,6 +2,7 @@
 // window does, the windows' lifecycle and the end, which window takes the keyboard, and the
 // launcher's outcomes. What arrives while a message box is up is the scenario table's, on each
 // face (tests/ui/walk/Scenarios.cpp). Runs natively and under Wine.
+#include "FailingFace.h"
 #include "FakeFace.h"
 #include "FakePlatform.h"
 
@@ -9,15 +10,19 @@
 #include "core/PickOrder.h"
 #include "core/QuizFlow.h"
 #include "sysinfo/SystemInfoLauncher.h"
-#include "ui/design/AppShell.h"
 #include "ui/design/AppTexts.h"
+#include "ui/shell/AppShell.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-namespace trivell::design {
+namespace trivell::shell {
 namespace {
+
+using design::applicationTitle;
+using design::cannotGoOnText;
+using design::layoutOf;
 
 using testing::FakeFace;
 using testing::FakeWindow;
@@ -330,18 +335,185 @@ TEST(Shell, UselessStartsTheToolOrSaysItCannot)
     }
 }
 
-// A face whose box fails: the program does not stay locked behind a box that is gone.
-TEST(Shell, AFailingBoxLeavesNoGuardUp)
+// Windows ends the session, or closes the program for an update, while a grade's box is up: the
+// program ends at once, and nothing takes the keyboard once the box goes.
+TEST(Shell, TheEndOfTheSessionEndsTheProgramAtOnceEvenUnderABox)
 {
-    Running p;
-    FakeWindow &q2 = p.open(Q2);
-    p.face.whileShown = [](const FakeFace::Box &) { throw std::runtime_error("no box"); };
-    EXPECT_THROW(q2.use(ControlRole::Exit), std::runtime_error);
-    EXPECT_FALSE(p.shell.messageShown());
-    p.face.whileShown = nullptr;
-    q2.use(ControlRole::Previous);
-    EXPECT_EQ(p.openKinds(), Kinds{Q1});
+    FakeFace face;
+    {
+        AppShell shell(face, std::make_unique<sysinfo::testing::FakePlatform>());
+        ASSERT_EQ(face.programEvents, &shell);
+        shell.showWindow(About);
+        shell.showWindow(Q4);
+        auto &q4 = *static_cast<FakeWindow *>(shell.window(Q4));
+        q4.use(ControlRole::Answer, solvingPicks(question(4))[1]);
+        std::size_t endedAt = 0;
+        face.whileShown = [&](const FakeFace::Box &) {
+            face.programEvents->sessionEnding();
+            endedAt = face.log.size();
+            EXPECT_EQ(face.loopsEnded, 1);
+            EXPECT_EQ(shell.window(Q4), nullptr);
+            EXPECT_EQ(shell.window(About), nullptr);
+            EXPECT_TRUE(std::none_of(face.windows.begin(), face.windows.end(),
+                                     [](const FakeWindow *w) { return w->visible; }));
+            face.runIdleTasks();
+            EXPECT_EQ(face.windows.size(), 2u) << "deleted under the box";
+        };
+        q4.use(ControlRole::Grade);
+        ASSERT_EQ(face.boxes.size(), 1u);
+        EXPECT_EQ(face.log.size(), endedAt) << "nothing shown or activated after the end";
+        face.programEvents->sessionEnding();
+        EXPECT_EQ(face.loopsEnded, 1) << "the program ends once";
+        face.runIdleTasks();
+        EXPECT_TRUE(face.windows.empty());
+    }
+    EXPECT_EQ(face.programEvents, nullptr) << "the shell is gone";
+}
+
+// A program whose face fails where it is told to.
+struct Failing {
+    FakeFace face;
+    testing::FailingFace failing{face};
+    AppShell shell{failing, std::make_unique<sysinfo::testing::FakePlatform>()};
+
+    FakeWindow &window(WindowKind kind) { return *static_cast<FakeWindow *>(shell.window(kind)); }
+    void solve(int k)
+    {
+        for (std::size_t choice : solvingPicks(question(k)))
+            window(questionWindow(k)).use(ControlRole::Answer, choice);
+    }
+};
+
+// Whatever fails, and wherever: the user is told once, in the program's own words, every window
+// goes, and the event loop ends, once. Nothing opens afterwards, and nothing is left.
+TEST(Shell, WhenSomethingFailsTheUserIsToldOnceAndTheProgramEnds)
+{
+    struct Case {
+        const char *what;
+        int failWindowAt = 0;
+        int failEventAt = 0;
+        std::function<void(Failing &)> act; // after run()
+        Texts messages;                     // before the one that says the program ends
+        std::string owner;                  // of that one
+    };
+    const auto logo = [](Failing &p) { p.window(Start).use(ControlRole::Logo); };
+    const auto about = [logo](Failing &p) {
+        logo(p);
+        p.window(Q1).useMenu(MenuRole::About);
+    };
+    const std::vector<Case> cases = {
+        {"the start page cannot be created", 1, 0, [](Failing &) {}, {}, "none"},
+        {"question 1 cannot be created", 2, 0, logo, {}, "Startpage"},
+        {"the About window cannot be created", 3, 0, about, {}, "Quest1"},
+        {"question 2 cannot be created",
+         3,
+         0,
+         [logo](Failing &p) {
+             logo(p);
+             p.solve(1);
+             p.window(Q1).use(ControlRole::Forward);
+         },
+         {},
+         "Quest1"},
+        {"a click's handler fails", 0, 1, logo, {}, "Startpage"},
+        {"a close's handler fails",
+         0,
+         1,
+         [](Failing &p) { p.window(Start).close(); },
+         {},
+         "Startpage"},
+        {"a menu's handler fails", 0, 2, about, {}, "Quest1"},
+        {"a window's own handler fails",
+         0,
+         0,
+         [](Failing &p) { p.window(Start).events.failed(); },
+         {},
+         "Startpage"},
+        {"what the face ran for the whole program fails",
+         0,
+         0,
+         [](Failing &p) { p.face.programEvents->failed(); },
+         {},
+         "Startpage"},
+        {"it fails again while the user is told",
+         0,
+         0,
+         [](Failing &p) {
+             p.face.whileShown = [&p](const FakeFace::Box &) { p.window(Start).events.failed(); };
+             p.window(Start).events.failed();
+         },
+         {},
+         "Startpage"},
+        {"a box cannot be shown",
+         0,
+         0,
+         [](Failing &p) {
+             p.face.whileShown = [shown = 0](const FakeFace::Box &) mutable {
+                 if (shown++ == 0)
+                     throw std::runtime_error("no box");
+             };
+             p.window(Start).use(ControlRole::Unassigned);
+         },
+         {std::string(messages::unassignedButton)},
+         "Startpage"},
+        {"a handler fails while a box is up",
+         0,
+         0,
+         [](Failing &p) {
+             p.face.whileShown = [&p](const FakeFace::Box &box) {
+                 if (box.text != cannotGoOnText())
+                     p.window(Start).events.failed();
+             };
+             p.window(Start).use(ControlRole::Unassigned);
+         },
+         {std::string(messages::unassignedButton)},
+         "Startpage"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Failing p;
+        p.failing.failWindowAt = c.failWindowAt;
+        p.failing.failEventAt = c.failEventAt;
+        p.shell.run();
+        c.act(p);
+        Texts told = c.messages;
+        told.push_back(cannotGoOnText());
+        ASSERT_EQ(p.face.boxes.size(), told.size());
+        for (std::size_t i = 0; i < told.size(); ++i)
+            EXPECT_EQ(p.face.boxes[i].text, told[i]);
+        EXPECT_EQ(p.face.boxes.back().owner, c.owner);
+        EXPECT_EQ(p.face.loopsEnded, 1);
+        EXPECT_TRUE(p.shell.hasEnded());
+        EXPECT_TRUE(p.shell.hasFailed());
+        EXPECT_FALSE(p.shell.messageShown());
+        for (FakeWindow *window : p.face.windows)
+            EXPECT_FALSE(window->visible) << window->layout.name;
+
+        // Nothing opens or runs any more, and once the loop is idle nothing is left.
+        p.shell.showWindow(Q1);
+        for (FakeWindow *window : p.face.windows)
+            window->use(ControlRole::Unassigned);
+        EXPECT_EQ(p.face.boxes.size(), told.size());
+        p.face.runIdleTasks();
+        EXPECT_TRUE(p.face.windows.empty());
+    }
+}
+
+// A window whose handler fails while the face is still making it (a message the system sends
+// during its creation): it never shows, and nothing is left of it.
+TEST(Shell, AWindowThatFailsWhileItIsMadeNeverOpens)
+{
+    Failing p;
+    p.failing.failWhileMadeAt = 2;
+    p.shell.run();
+    p.window(Start).use(ControlRole::Logo);
+    EXPECT_EQ(p.face.log,
+              (Texts{"create Startpage", "show Startpage", "create Quest1",
+                     "message " + cannotGoOnText(), "hide Startpage", "end", "delete Quest1"}));
+    EXPECT_EQ(p.shell.window(Q1), nullptr);
+    p.face.runIdleTasks();
+    EXPECT_TRUE(p.face.windows.empty());
 }
 
 } // namespace
-} // namespace trivell::design
+} // namespace trivell::shell

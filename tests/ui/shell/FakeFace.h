@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/design/Face.h"
+#include "ui/shell/Face.h"
 
 #include <algorithm>
 #include <functional>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace trivell::design::testing {
+namespace trivell::shell::testing {
 
 class FakeFace;
 
@@ -26,10 +26,20 @@ public:
     bool isActive() const override;
     void mirror(const Mirror &change) override;
 
-    // What a user does to it.
-    void use(ControlRole role, std::size_t choice = 0) { events.controlUsed(role, choice); }
-    void useMenu(MenuRole role) { events.menuUsed(role); }
-    void close() { events.closeRequested(); }
+    // What a user does to it. Like a real face's handlers, they let nothing through to the
+    // toolkit: a failure is reported instead.
+    void use(ControlRole role, std::size_t choice = 0)
+    {
+        handle([&] { events.controlUsed(role, choice); });
+    }
+    void useMenu(MenuRole role)
+    {
+        handle([&] { events.menuUsed(role); });
+    }
+    void close()
+    {
+        handle([&] { events.closeRequested(); });
+    }
 
     const WindowLayout &layout;
     WindowEvents &events;
@@ -38,6 +48,15 @@ public:
     std::vector<bool> answerEnabled;
 
 private:
+    template <class Handler> void handle(Handler handler)
+    {
+        try {
+            handler();
+        } catch (...) {
+            events.failed();
+        }
+    }
+
     FakeFace &m_face;
 };
 
@@ -79,6 +98,8 @@ public:
         log.push_back("end");
     }
 
+    void reportProgramEvents(ProgramEvents *events) override { programEvents = events; }
+
     // Control is back in the event loop.
     void runIdleTasks()
     {
@@ -104,6 +125,7 @@ public:
     std::vector<FakeWindow *> windows; // that exist
     FakeWindow *active = nullptr;
     int loopsEnded = 0;
+    ProgramEvents *programEvents = nullptr; // the shell, while it lives
 };
 
 inline FakeWindow::FakeWindow(FakeFace &face, const WindowLayout &layout, WindowEvents &events)
@@ -159,4 +181,4 @@ inline void FakeWindow::mirror(const Mirror &change)
     answerEnabled = change.answerEnabled;
 }
 
-} // namespace trivell::design::testing
+} // namespace trivell::shell::testing

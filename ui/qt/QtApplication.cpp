@@ -1,4 +1,4 @@
-#include "ui/qt/Program.h"
+#include "ui/qt/QtApplication.h"
 
 #include "trivell/Identity.h"
 #include "ui/qt/AppIdentity.h"
@@ -7,7 +7,7 @@
 
 namespace trivell::ui {
 
-Program::Program(int argc, char *argv[])
+QtApplication::QtApplication(int argc, char *argv[])
     : m_name(argc > 0 && argv[0] ? argv[0] : "trivell"), m_qtArguments{m_name.data(), nullptr},
       m_application(m_qtArgumentCount, m_qtArguments), m_shell(m_face)
 {
@@ -21,12 +21,14 @@ Program::Program(int argc, char *argv[])
     QApplication::setWindowIcon(icon);
     QObject::connect(&m_face, &QtFace::ended, &m_application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    m_application.whenHandlerFails([this] { m_shell.cannotGoOn(); });
 }
 
-int Program::exec()
+int QtApplication::exec()
 {
     m_shell.run();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return m_shell.hasFailed() ? 1 : status;
 }
 
 } // namespace trivell::ui

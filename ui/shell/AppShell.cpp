@@ -1,4 +1,4 @@
-#include "ui/design/AppShell.h"
+#include "ui/shell/AppShell.h"
 
 #include "core/Catalogue.h"
 #include "core/OrderingQuestion.h"
@@ -10,8 +10,17 @@
 #include <optional>
 #include <utility>
 
-namespace trivell::design {
+namespace trivell::shell {
+
+using design::ControlLayout;
+
 namespace {
+
+using design::aboutCaption;
+using design::aboutVersion;
+using design::applicationTitle;
+using design::cannotGoOnText;
+using design::layoutOf;
 
 // The design as the window shows it once it is created: the About window's caption, version
 // and title are computed before it is first shown.
@@ -32,11 +41,11 @@ WindowLayout createdLayout(WindowKind kind)
 
 } // namespace
 
-// One window of the program as the shell keeps it: its design, its attempt when it is a
-// question, and the face's window, which reports its events here.
-class AppShell::OpenWindow final : public WindowEvents {
+// One window of the program as the shell keeps it, open or closed until it is deleted: its design,
+// its attempt when it is a question, and the face's window, which reports its events here.
+class AppShell::ShellWindow final : public WindowEvents {
 public:
-    OpenWindow(AppShell &shell, WindowKind kind) : shell(shell), layout(createdLayout(kind))
+    ShellWindow(AppShell &shell, WindowKind kind) : shell(shell), layout(createdLayout(kind))
     {
         if (auto number = questionNumber(kind))
             attempt.emplace(question(*number));
@@ -48,13 +57,14 @@ public:
     }
     void menuUsed(MenuRole role) override { shell.menuUsed(*this, role); }
     void closeRequested() override { shell.closeRequested(*this); }
+    void failed() noexcept override { shell.cannotGoOn(); }
 
     WindowKind kind() const { return layout.kind; }
 
     // Rows are only ever appended or all removed: the face empties its list or appends.
     void mirrorAttempt()
     {
-        const Mirror change = mirror(*attempt, rowsShown);
+        const Mirror change = design::mirror(*attempt, rowsShown);
         rowsShown = attempt->answers().size();
         window->mirror(change);
     }
@@ -69,22 +79,62 @@ public:
 AppShell::AppShell(Face &face, std::unique_ptr<sysinfo::PlatformServices> platform)
     : m_face(face), m_platform(std::move(platform)), m_flow(std::make_unique<QuizFlow>(*this))
 {
+    m_face.reportProgramEvents(this);
 }
 
 AppShell::~AppShell()
 {
+    m_face.reportProgramEvents(nullptr);
     m_table.closeAll();
     m_windows.clear();
 }
 
+template <class Work> void AppShell::orCannotGoOn(Work work) noexcept
+{
+    try {
+        work();
+    } catch (...) {
+        cannotGoOn();
+    }
+}
+
 void AppShell::run()
 {
-    showWindow(WindowKind::Start);
+    orCannotGoOn([this] { showWindow(WindowKind::Start); });
+}
+
+void AppShell::cannotGoOn() noexcept
+{
+    // Told once: what fails while the user is told, or once the program is over, adds nothing.
+    if (m_failed || m_table.hasEnded())
+        return;
+    m_failed = true;
+    try {
+        ShellWindow *owner = messageOwner();
+        m_table.showingMessage([&] {
+            m_face.presentMessage(owner ? owner->window.get() : nullptr, cannotGoOnText());
+        });
+    } catch (...) {
+        // Nothing can tell the user; the program ends all the same.
+    }
+    for (ShellWindow *closed : m_table.closeAll()) {
+        try {
+            closed->window->hide();
+        } catch (...) {
+            // The others still go; this one goes with the shell.
+        }
+    }
+    try {
+        endIfNoWindowIsLeft();
+        disposeWhenIdle();
+    } catch (...) {
+        // The windows go with the shell, once the loop is over.
+    }
 }
 
 FaceWindow *AppShell::window(WindowKind kind) const
 {
-    const OpenWindow *open = m_table.find(kind);
+    const ShellWindow *open = m_table.find(kind);
     return open ? open->window.get() : nullptr;
 }
 
@@ -92,18 +142,23 @@ const OrderingQuestion *AppShell::attempt(int questionNumber) const
 {
     if (questionNumber < 1 || questionNumber > questionCount)
         return nullptr;
-    const OpenWindow *open = m_table.find(questionWindow(questionNumber));
+    const ShellWindow *open = m_table.find(questionWindow(questionNumber));
     return open && open->attempt ? &*open->attempt : nullptr;
 }
 
 void AppShell::showWindow(WindowKind kind)
 {
-    if (OpenWindow *open = m_table.find(kind)) {
+    // Once something has failed nothing opens, not even for a command that was still running.
+    if (m_failed)
+        return;
+    if (ShellWindow *open = m_table.find(kind)) {
         open->window->bringToFront();
         return;
     }
-    auto open = std::make_unique<OpenWindow>(*this, kind);
+    auto open = std::make_unique<ShellWindow>(*this, kind);
     open->window = m_face.createWindow(open->layout, *open);
+    if (m_failed)
+        return; // it failed while it was being made
     m_windows.push_back(std::move(open));
     m_table.open(kind, m_windows.back().get());
     m_windows.back()->window->show();
@@ -111,7 +166,7 @@ void AppShell::showWindow(WindowKind kind)
 
 void AppShell::closeWindow(WindowKind kind)
 {
-    if (OpenWindow *closed = m_table.close(kind))
+    if (ShellWindow *closed = m_table.close(kind))
         closed->window->hide();
     endIfNoWindowIsLeft();
     activateAfterClose();
@@ -120,17 +175,20 @@ void AppShell::closeWindow(WindowKind kind)
 
 void AppShell::endProgram()
 {
-    for (OpenWindow *closed : m_table.closeAll())
+    for (ShellWindow *closed : m_table.closeAll())
         closed->window->hide();
     endIfNoWindowIsLeft();
     disposeWhenIdle();
 }
 
+void AppShell::sessionEnding()
+{
+    endProgram();
+}
+
 void AppShell::showMessage(const std::string &text)
 {
-    OpenWindow *owner = m_table.commandSource();
-    if (!owner)
-        owner = activeWindow();
+    ShellWindow *owner = messageOwner();
     m_table.showingMessage(
         [&] { m_face.presentMessage(owner ? owner->window.get() : nullptr, text); });
     // Without a window manager nothing hands the keyboard back; the owner takes it itself.
@@ -144,7 +202,7 @@ void AppShell::disposeClosed()
     // Never while a handler is running: its window must outlive it.
     if (m_table.messageShown() || m_table.commandSource())
         return;
-    std::erase_if(m_windows, [this](const std::unique_ptr<OpenWindow> &open) {
+    std::erase_if(m_windows, [this](const std::unique_ptr<ShellWindow> &open) {
         return !m_table.isOpen(open.get());
     });
 }
@@ -153,25 +211,25 @@ void AppShell::disposeWhenIdle()
 {
     const bool closedWindowLeft = std::any_of(
         m_windows.begin(), m_windows.end(),
-        [this](const std::unique_ptr<OpenWindow> &open) { return !m_table.isOpen(open.get()); });
+        [this](const std::unique_ptr<ShellWindow> &open) { return !m_table.isOpen(open.get()); });
     if (!closedWindowLeft || m_disposalAsked)
         return;
     m_disposalAsked = true;
     m_face.callWhenIdle([self = std::weak_ptr<AppShell *>(m_self)] {
         if (auto shell = self.lock()) {
             (*shell)->m_disposalAsked = false;
-            (*shell)->disposeClosed();
+            (*shell)->orCannotGoOn([&] { (*shell)->disposeClosed(); });
         }
     });
 }
 
-template <class Command> void AppShell::runCommand(OpenWindow &source, Command command)
+template <class Command> void AppShell::runCommand(ShellWindow &source, Command command)
 {
-    m_table.run(&source, command);
+    m_table.run(&source, [&] { orCannotGoOn(command); });
     disposeWhenIdle();
 }
 
-void AppShell::controlUsed(OpenWindow &source, ControlRole role, std::size_t choice)
+void AppShell::controlUsed(ShellWindow &source, ControlRole role, std::size_t choice)
 {
     runCommand(source, [&] {
         const std::optional<int> question = questionNumber(source.kind());
@@ -219,7 +277,7 @@ void AppShell::controlUsed(OpenWindow &source, ControlRole role, std::size_t cho
     });
 }
 
-void AppShell::answerCommand(OpenWindow &question, ControlRole role, std::size_t choice)
+void AppShell::answerCommand(ShellWindow &question, ControlRole role, std::size_t choice)
 {
     if (!question.attempt)
         return;
@@ -233,7 +291,7 @@ void AppShell::answerCommand(OpenWindow &question, ControlRole role, std::size_t
     question.mirrorAttempt();
 }
 
-void AppShell::menuUsed(OpenWindow &source, MenuRole role)
+void AppShell::menuUsed(ShellWindow &source, MenuRole role)
 {
     runCommand(source, [&] {
         if (auto question = questionNumber(source.kind()))
@@ -243,7 +301,7 @@ void AppShell::menuUsed(OpenWindow &source, MenuRole role)
     });
 }
 
-void AppShell::closeRequested(OpenWindow &source)
+void AppShell::closeRequested(ShellWindow &source)
 {
     // Through the frame, every window simply closes, the About window too.
     runCommand(source, [&] { closeWindow(source.kind()); });
@@ -256,12 +314,18 @@ void AppShell::startSysInfo()
     }).StartSysInfo();
 }
 
-AppShell::OpenWindow *AppShell::activeWindow() const
+AppShell::ShellWindow *AppShell::activeWindow() const
 {
-    for (OpenWindow *open : m_table.windows())
+    for (ShellWindow *open : m_table.windows())
         if (open->window->isActive())
             return open;
     return nullptr;
+}
+
+AppShell::ShellWindow *AppShell::messageOwner() const
+{
+    ShellWindow *owner = m_table.commandSource();
+    return owner ? owner : activeWindow();
 }
 
 void AppShell::activateAfterClose()
@@ -270,14 +334,14 @@ void AppShell::activateAfterClose()
     // that is left takes it, even without a window manager to hand it on.
     if (activeWindow())
         return;
-    if (OpenWindow *next = m_table.nextActive())
+    if (ShellWindow *next = m_table.nextActive())
         next->window->activate();
 }
 
 void AppShell::endIfNoWindowIsLeft()
 {
-    if (m_table.endsNow())
+    if (m_table.endIfNoneIsOpen())
         m_face.endLoop();
 }
 
-} // namespace trivell::design
+} // namespace trivell::shell

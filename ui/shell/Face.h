@@ -11,7 +11,26 @@
 // What the shell needs of a face, and what a face's windows tell the shell. A face builds
 // windows from their designs and wires its toolkit's events to them; everything the program
 // decides is the shell's.
-namespace trivell::design {
+//
+// When something fails, one rule holds on every face. No exception goes on from the program
+// into the toolkit's code that called it: the face catches what a handler throws at that
+// boundary, gives the event a safe result of its own, and reports the failure with
+// WindowEvents::failed() (ProgramEvents::failed() outside any window). On Win32 the safe result is
+// 0 for WM_CLOSE and WM_COMMAND, so that nothing happens (DefWindowProc would destroy a window the
+// shell still holds open), and what DefWindowProc gives for any other message; DefWindowProc always
+// gets the window's real handle. On Qt the event goes no further. A window, or one of its controls,
+// that cannot be created makes createWindow throw and leaves nothing behind: a window is unbound
+// from its handlers before it is destroyed, so none of them runs on a half-built or half-gone
+// window. The shell then tells the user once, in the program's own words, that the program cannot
+// go on, closes every window and ends the event loop: the program never keeps running without a
+// window.
+namespace trivell::shell {
+
+// The designs' words, in which the shell and the faces speak.
+using design::ControlRole;
+using design::MenuRole;
+using design::Mirror;
+using design::WindowLayout;
 
 // What a face's window reports to the shell: the use of one of its controls or menu items, and
 // a close through its frame. The shell decides whether it runs at all.
@@ -22,9 +41,26 @@ public:
     virtual void menuUsed(MenuRole role) = 0;
     // The close box, Alt+F4 or the window manager.
     virtual void closeRequested() = 0;
+    // A handler of the window failed, or the system destroyed the window under the program:
+    // the program cannot go on.
+    virtual void failed() noexcept = 0;
 
 protected:
     ~WindowEvents() = default;
+};
+
+// What a face reports to the shell about the program as a whole.
+class ProgramEvents {
+public:
+    // The system ends the user's session, or closes the program to update it (Windows' Restart
+    // Manager, which Windows Installer uses): the program keeps nothing, so it ends at once.
+    virtual void sessionEnding() = 0;
+    // What the face ran for the program as a whole, outside any window's handlers, failed: the
+    // program cannot go on.
+    virtual void failed() noexcept = 0;
+
+protected:
+    ~ProgramEvents() = default;
 };
 
 // One window of a face, built from its design.
@@ -50,6 +86,7 @@ public:
     virtual ~Face() = default;
 
     // A window of the design's kind, reporting to `events`; both outlive the window. Not shown.
+    // Throws when the window or one of its controls cannot be created.
     virtual std::unique_ptr<FaceWindow> createWindow(const WindowLayout &layout,
                                                      WindowEvents &events) = 0;
     // A box with the text, an OK button, no icon and the program's title; no window of the
@@ -60,6 +97,9 @@ public:
     virtual void callWhenIdle(std::function<void()> task) = 0;
     // The program is over: the event loop returns.
     virtual void endLoop() = 0;
+    // Where the face reports the program's events from now on; null for nowhere. The shell
+    // sets itself for as long as it lives.
+    virtual void reportProgramEvents(ProgramEvents *events) = 0;
 };
 
-} // namespace trivell::design
+} // namespace trivell::shell
