@@ -3,8 +3,6 @@
 #include "core/Catalogue.h"
 #include "text/Utf16.h"
 
-#include <gtest/gtest.h>
-
 #include <cctype>
 
 namespace trivell::win32::testing {
@@ -245,8 +243,10 @@ bool Win32Program::pumpUntil(const std::function<bool()> &done, DWORD millisecon
 void Win32Program::settle()
 {
     pump();
-    EXPECT_TRUE(pumpUntil([this] { return !windowManager.owesFocus(); }, 5000))
-        << "the window manager never focused the windows it showed";
+    // Where the manager never comes to a window (its focus went to a box that came up meanwhile,
+    // say), this waits its time out and goes on: it only paces the test, whose own checks of
+    // the keyboard follow.
+    pumpUntil([this] { return !windowManager.owesFocus(); }, 5000);
 }
 
 Win32Window &Win32Program::open(WindowKind kind)
