@@ -383,7 +383,10 @@ check release_in_place
 # Interactively it asks, and waits; Retry goes on once the program is closed.
 $wine64 "$next.exe" </dev/null >/dev/null 2>&1 &
 installer_pid=$!
-check wait_window "^$title $newer Setup"
+# True once its question is up, and not a page of its wizard: the box bears the installer's
+# caption as it is, the pages end it with a blank. Until it is answered nothing changes.
+asks_to_close() { wait_window "^$title $newer Setup\$"; }
+check asks_to_close
 installer_id=$(processes | awk -v name="$title-$newer-win64.exe" '$1 == name { print $3 }')
 check release_in_place
 end_program

@@ -11,14 +11,15 @@ trap 'kill $pid 2>/dev/null; xdotool keyup Delete Tab Return >/dev/null 2>&1' EX
 
 failed=0
 check() { if "$@"; then echo "ok: $*"; else echo "FAILED: $*"; failed=1; fi; }
-# The window of that name, once it is there.
+# The window of that name, once it is there; fails when it does not come.
 window() {
     local id
     for _ in $(seq 100); do
-        id=$(xdotool search --limit 1 --name "^$1\$" 2>/dev/null) && [[ -n $id ]] && break
+        id=$(xdotool search --limit 1 --name "^$1\$" 2>/dev/null) && [[ -n $id ]] && echo "$id" && return 0
         sleep 0.05
     done
-    echo "$id"
+    echo "FAILED: no window named $1" >&2
+    return 1
 }
 # True once the active window is the one named, within a few seconds.
 becomes_active() {
@@ -49,14 +50,14 @@ is_above() {
     [[ -n ${first:-} && -n ${second:-} ]] && (( first > second ))
 }
 
-start=$(window Startpage)
+start=$(window Startpage) || exit 1
 xdotool windowactivate --sync "$start"
-becomes_active Startpage
+check becomes_active Startpage
 xdotool key Tab Tab Return # to the logo, which starts the quiz
-q1=$(window 'First question')
+q1=$(window 'First question') || exit 1
 check becomes_active 'First question'
 xdotool key Delete
-about=$(window 'About Trivell')
+about=$(window 'About Trivell') || exit 1
 check becomes_active 'About Trivell'
 
 # Behind question 1.
