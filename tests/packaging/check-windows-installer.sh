@@ -7,7 +7,8 @@
 # codes and leftovers; every pair of packages in either order (the second one refused); both
 # MSIs' install, remembered folder, upgrade, refused downgrade and uninstall.
 #   check-windows-installer.sh BUILD_DIR
-# Runs inside windows-tests.sh: a Wine prefix, a wineserver and an X display are set up.
+# Runs as the ctest test packaging_windows_installers, in the Wine prefix that the tests share
+# (tests/wine/set-up.sh) and on its X display (tests/wine/on-display.sh).
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)

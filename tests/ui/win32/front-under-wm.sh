@@ -2,7 +2,7 @@
 # Under a window manager (openbox), Del on question 1 brings the open About window to the front
 # with the keyboard: when it is behind question 1, and when the window manager has minimised it.
 # Drives trivell.exe from outside, as a person does:  front-under-wm.sh PROGRAM
-# Needs the Wine prefix, the X display and the openbox that windows-tests.sh sets up.
+# Runs in a Wine session of its own (in-session.sh): its X display and openbox.
 set -uo pipefail
 program=$1
 /usr/lib/wine/wine64 "$program" </dev/null >/dev/null 2>&1 &
