@@ -7,7 +7,8 @@
 # codes and leftovers; every pair of packages in either order (the second one refused); both
 # MSIs' install, remembered folder, upgrade, refused downgrade and uninstall.
 #   check-windows-installer.sh BUILD_DIR
-# Runs inside windows-tests.sh: a Wine prefix, a wineserver and an X display are set up.
+# Runs as the ctest test packaging_windows_installers, in the Wine prefix that the tests share
+# (tests/wine/set-up.sh) and on its X display (tests/wine/on-display.sh).
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -382,7 +383,10 @@ check release_in_place
 # Interactively it asks, and waits; Retry goes on once the program is closed.
 $wine64 "$next.exe" </dev/null >/dev/null 2>&1 &
 installer_pid=$!
-check wait_window "^$title $newer Setup"
+# True once its question is up, and not a page of its wizard: the box bears the installer's
+# caption as it is, the pages end it with a blank. Until it is answered nothing changes.
+asks_to_close() { wait_window "^$title $newer Setup\$"; }
+check asks_to_close
 installer_id=$(processes | awk -v name="$title-$newer-win64.exe" '$1 == name { print $3 }')
 check release_in_place
 end_program

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -63,12 +64,29 @@ protected:
     }
     fs::path mark(const std::string &name) const { return dir / ("ran-" + name); }
 
-    // A started program runs on its own; give it a moment to leave its mark.
+    // Whether every program started from the scratch folder has ended, within a few seconds.
+    // The launcher returns once the tool it started runs (its command line names its file
+    // here), so after this every mark that will be left is there, and one missing never comes.
+    bool everyToolHasEnded() const
+    {
+        const auto running = [this] {
+            std::error_code error;
+            for (const fs::directory_entry &process : fs::directory_iterator("/proc", error)) {
+                std::ifstream in(process.path() / "cmdline");
+                const std::string commandLine{std::istreambuf_iterator<char>(in), {}};
+                if (commandLine.find(dir.string()) != std::string::npos)
+                    return true;
+            }
+            return false;
+        };
+        for (int i = 0; i < 400 && running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        return !running();
+    }
+    // A started program runs on its own: whether it left its mark.
     bool waitForMark(const std::string &name) const
     {
-        for (int i = 0; i < 200 && !fs::exists(mark(name)); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        return fs::exists(mark(name));
+        return everyToolHasEnded() && fs::exists(mark(name));
     }
     std::string markText(const std::string &name) const
     {
@@ -85,6 +103,7 @@ protected:
         SystemInfoLauncher(*platform, [&](const std::string &t) {
             shown.push_back(t);
         }).StartSysInfo();
+        EXPECT_TRUE(everyToolHasEnded()) << "a tool the launcher started still runs";
         return shown;
     }
 
@@ -178,6 +197,7 @@ TEST_F(ToolsOnPath, FoldersThatAreNotAbsoluteAreNotSearched)
     fs::current_path(dir);
     ::setenv("PATH", "bin", 1);
     EXPECT_EQ(launch(), std::vector<std::string>{std::string(unavailableMessage)});
+    EXPECT_FALSE(fs::exists(mark("hardinfo")));
     fs::current_path(saved);
 }
 
@@ -201,6 +221,7 @@ TEST_F(ToolsOnPath, StartRefusesWhatCannotRun)
         EXPECT_THROW(platform->start({file, {}}), LaunchError) << file;
     }
     fs::current_path(saved);
+    EXPECT_TRUE(everyToolHasEnded());
     EXPECT_FALSE(fs::exists(mark("bare")));
 }
 

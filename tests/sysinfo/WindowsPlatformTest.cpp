@@ -105,22 +105,95 @@ LSTATUS WINAPI recordingOpen(HKEY root, LPCWSTR name, DWORD options, REGSAM acce
     return ::RegOpenKeyExW(root, name, options, access, key);
 }
 
+// The programs this test program has started, and theirs: it runs in a job, which each of them
+// joins as it is created. So a test knows at once whether a launch started anything, and can
+// wait until what it started has ended instead of waiting a while for a mark.
+class StartedPrograms {
+public:
+    static StartedPrograms &ofThisProcess()
+    {
+        static StartedPrograms programs;
+        return programs;
+    }
+
+    bool watching() const { return m_watching; }
+
+    std::size_t count() const
+    {
+        JOBOBJECT_BASIC_ACCOUNTING_INFORMATION job{};
+        ::QueryInformationJobObject(m_job, JobObjectBasicAccountingInformation, &job, sizeof job,
+                                    nullptr);
+        return job.TotalProcesses - 1; // this one
+    }
+
+    // Waits until none of them runs any more; false if one still does after a long while (a
+    // Wine program can take many seconds to start on a busy machine).
+    bool allEnded() const
+    {
+        const DWORD deadline = ::GetTickCount() + 60000;
+        for (;;) {
+            JOBOBJECT_BASIC_ACCOUNTING_INFORMATION job{};
+            ::QueryInformationJobObject(m_job, JobObjectBasicAccountingInformation, &job,
+                                        sizeof job, nullptr);
+            const int left = int(deadline - ::GetTickCount());
+            if (job.ActiveProcesses <= 1 || left <= 0)
+                return job.ActiveProcesses <= 1;
+            // Each process that joins or leaves the job is a message on its port.
+            DWORD message = 0;
+            ULONG_PTR key = 0;
+            LPOVERLAPPED process = nullptr;
+            ::GetQueuedCompletionStatus(m_port, &message, &key, &process, DWORD(left));
+        }
+    }
+
+private:
+    StartedPrograms()
+        : m_job(::CreateJobObjectW(nullptr, nullptr)),
+          m_port(::CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1))
+    {
+        JOBOBJECT_ASSOCIATE_COMPLETION_PORT port{m_job, m_port};
+        m_watching = ::SetInformationJobObject(m_job, JobObjectAssociateCompletionPortInformation,
+                                               &port, sizeof port) &&
+                     ::AssignProcessToJobObject(m_job, ::GetCurrentProcess());
+    }
+
+    HANDLE m_job;
+    HANDLE m_port;
+    bool m_watching = false;
+};
+
+// What the probe left beside itself: its command line, written before it ended.
+std::optional<std::string> markOf(const std::string &program)
+{
+    std::ifstream in(file(program + ".ran"));
+    if (!in)
+        return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 bool ran(const std::string &program)
 {
     return fs::exists(file(program + ".ran"));
 }
 
-// A folder of probes goes once the last one started from it has ended.
-void removeWhenFree(const std::string &folder)
+// A folder of probes, once every probe started from it has ended.
+void removeFolder(const std::string &folder)
 {
+    EXPECT_TRUE(StartedPrograms::ofThisProcess().allEnded());
     std::error_code error;
-    for (int i = 0; i < 80 && fs::remove_all(file(folder), error) == std::uintmax_t(-1); ++i)
-        ::Sleep(25);
+    fs::remove_all(file(folder), error);
+    EXPECT_FALSE(error) << folder << ": " << error.message();
 }
 
 class RealRegistry : public ::testing::Test {
 protected:
-    void SetUp() override { removeKeys(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(programs.watching()) << "cannot watch the programs this test starts";
+        removeKeys();
+    }
     // Not SetUp(), which would set a derived fixture's files up again.
     void TearDown() override { removeKeys(); }
 
@@ -136,32 +209,22 @@ protected:
             .GetKeyValue(RegistryRoot::LocalMachine, key, name, value);
     }
 
+    // What the launcher shows; once what it started has ended, how many programs it started
+    // is in `started`.
     std::vector<std::string> launch()
     {
+        const std::size_t before = programs.count();
         std::vector<std::string> shown;
         SystemInfoLauncher(*platform, [&](const std::string &t) {
             shown.push_back(t);
         }).StartSysInfo();
+        EXPECT_TRUE(programs.allEnded()) << "a program the launcher started does not end";
+        started = programs.count() - before;
         return shown;
     }
 
-    // The probe leaves "<program>.ran" holding its command line; wait for it a little.
-    static std::optional<std::string> waitForRun(const std::string &program)
-    {
-        // A Wine program can take many seconds to start on a busy machine.
-        const fs::path mark = file(program + ".ran");
-        for (int i = 0; i < 1200; ++i) {
-            std::ifstream in(mark);
-            if (in) {
-                std::stringstream text;
-                text << in.rdbuf();
-                return text.str();
-            }
-            ::Sleep(25);
-        }
-        return std::nullopt;
-    }
-
+    const StartedPrograms &programs = StartedPrograms::ofThisProcess();
+    std::size_t started = 0;
     std::unique_ptr<PlatformServices> platform = makePlatformServices();
     const std::string probe = ownFolder() + "\\sysinfo_probe.exe";
 };
@@ -238,7 +301,8 @@ TEST_F(RealRegistry, StartsTheRecordedTool)
     fs::remove(file(probe + ".ran"));
     storeText(toolKey, "PATH", REG_SZ, "\"" + probe + "\" from-registry", true);
     EXPECT_TRUE(launch().empty());
-    const auto run = waitForRun(probe);
+    EXPECT_EQ(started, 1u);
+    const auto run = markOf(probe);
     ASSERT_TRUE(run);
     EXPECT_NE(run->find("from-registry"), std::string::npos) << *run;
 }
@@ -256,7 +320,7 @@ protected:
     }
     void TearDown() override
     {
-        removeWhenFree(folder);
+        removeFolder(folder);
         RealRegistry::TearDown();
     }
     std::string folder, program;
@@ -266,7 +330,8 @@ TEST_F(ToolFolder, StartsTheToolInTheRecordedFolder)
 {
     storeText(folderKey, "MSINFO", REG_SZ, folder, true);
     EXPECT_TRUE(launch().empty());
-    EXPECT_TRUE(waitForRun(program));
+    EXPECT_EQ(started, 1u);
+    EXPECT_TRUE(ran(program));
 }
 
 TEST_F(ToolFolder, AToolThatDoesNotStartIsNotReplacedByTheFolder)
@@ -274,17 +339,19 @@ TEST_F(ToolFolder, AToolThatDoesNotStartIsNotReplacedByTheFolder)
     storeText(toolKey, "PATH", REG_SZ, folder + "\\missing.exe", true);
     storeText(folderKey, "MSINFO", REG_SZ, folder, true);
     EXPECT_EQ(launch(), std::vector<std::string>{std::string(unavailableMessage)});
-    ::Sleep(200);
-    EXPECT_FALSE(ran(program));
+    EXPECT_EQ(started, 0u);
 }
 
 TEST_F(ToolFolder, NothingToStartGivesTheMessage)
 {
     EXPECT_EQ(launch(), std::vector<std::string>{std::string(unavailableMessage)});
+    EXPECT_EQ(started, 0u);
     storeText(folderKey, "MSINFO", REG_SZ, folder + "\\elsewhere", true);
     EXPECT_EQ(launch(), std::vector<std::string>{std::string(unavailableMessage)});
+    EXPECT_EQ(started, 0u);
     storeText(toolKey, "PATH", REG_SZ, "", true);
     EXPECT_EQ(launch(), std::vector<std::string>{std::string(unavailableMessage)});
+    EXPECT_EQ(started, 0u);
 }
 
 TEST_F(ToolFolder, FileChecksAndStartsRefuseWhatIsNotAProgramFile)
@@ -294,6 +361,7 @@ TEST_F(ToolFolder, FileChecksAndStartsRefuseWhatIsNotAProgramFile)
     EXPECT_FALSE(platform->fileExists(folder + "\\MSINFO*.EXE"));
     EXPECT_FALSE(platform->fileExists(folder + "\\NOPE.EXE"));
 
+    const std::size_t before = programs.count();
     const std::string text = folder + "\\notes.txt";
     std::ofstream(file(text)) << "not a program";
     EXPECT_THROW(platform->start({text, {}}), LaunchError);
@@ -305,6 +373,7 @@ TEST_F(ToolFolder, FileChecksAndStartsRefuseWhatIsNotAProgramFile)
     }
     EXPECT_THROW(platform->start({"", {}}), LaunchError);
     EXPECT_THROW(platform->start({folder + "\\missing\\x.exe", {}}), LaunchError);
+    EXPECT_EQ(programs.count(), before) << "started a program";
 }
 
 // With no application name, Windows would read C:\Program Files\... as "C:\Program" followed by
@@ -331,7 +400,7 @@ protected:
         std::error_code ignored;
         for (const std::string &name : {decoy + ".ran", decoy})
             fs::remove(file(name), ignored);
-        removeWhenFree(folder);
+        removeFolder(folder);
         RealRegistry::TearDown();
     }
     std::string folder, program, decoy;
@@ -341,7 +410,8 @@ TEST_F(FolderWithBlanks, TheRecordedFolderStartsItsOwnProgram)
 {
     storeText(folderKey, "MSINFO", REG_SZ, folder, true);
     EXPECT_TRUE(launch().empty());
-    EXPECT_TRUE(waitForRun(program));
+    EXPECT_EQ(started, 1u);
+    EXPECT_TRUE(ran(program));
     EXPECT_FALSE(ran(decoy)) << "started " << decoy;
 }
 
@@ -349,7 +419,8 @@ TEST_F(FolderWithBlanks, TheRecordedToolStartsAsWindowsRecordsIt)
 {
     storeText(toolKey, "PATH", REG_SZ, program, true); // unquoted, blanks and all
     EXPECT_TRUE(launch().empty());
-    EXPECT_TRUE(waitForRun(program));
+    EXPECT_EQ(started, 1u);
+    EXPECT_TRUE(ran(program));
     EXPECT_FALSE(ran(decoy)) << "started " << decoy;
 }
 
@@ -423,7 +494,7 @@ protected:
     void TearDown() override
     {
         ::SetCurrentDirectoryW(savedFolder.c_str());
-        removeWhenFree(scratch);
+        removeFolder(scratch);
         RealRegistry::TearDown();
     }
     std::string scratch;
@@ -688,10 +759,11 @@ TEST_F(PlantedPrograms, OnlyTheFileAStringValueNamesInFullStarts)
         const std::vector<std::string> shown = launch();
         if (row.started.empty()) {
             EXPECT_EQ(shown, std::vector<std::string>{std::string(unavailableMessage)});
-            ::Sleep(200);
+            EXPECT_EQ(started, 0u);
         } else {
             EXPECT_TRUE(shown.empty());
-            const std::optional<std::string> run = waitForRun(root + "\\" + row.started);
+            EXPECT_EQ(started, 1u);
+            const std::optional<std::string> run = markOf(root + "\\" + row.started);
             EXPECT_TRUE(run) << row.started;
             std::vector<std::string> argv = {root + "\\" + row.started};
             if (!row.argv.empty()) {
@@ -716,6 +788,7 @@ TEST_F(PlantedPrograms, OnlyTheFileAStringValueNamesInFullStarts)
 TEST_F(ToolFolder, NamesThatDependOnTheWorkingFolderAreNeitherCheckedNorStarted)
 {
     const std::wstring saved = fs::current_path().native();
+    const std::size_t before = programs.count();
     ASSERT_TRUE(::SetCurrentDirectoryW(wide(folder).c_str()));
     for (const std::string &name :
          {std::string("MSINFO32.EXE"), std::string(".\\MSINFO32.EXE"),
@@ -725,8 +798,7 @@ TEST_F(ToolFolder, NamesThatDependOnTheWorkingFolderAreNeitherCheckedNorStarted)
         EXPECT_THROW(platform->start({name, {}}), LaunchError) << name;
     }
     ASSERT_TRUE(::SetCurrentDirectoryW(saved.c_str()));
-    ::Sleep(200);
-    EXPECT_FALSE(ran(program));
+    EXPECT_EQ(programs.count(), before) << "started a program";
 }
 
 } // namespace

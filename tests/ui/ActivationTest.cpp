@@ -4,9 +4,6 @@
 
 #include "FakePlatform.h"
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
-
 using namespace trivell;
 using namespace trivell::ui;
 using namespace trivell::ui::testing;
@@ -21,7 +18,7 @@ class ActivationTest : public QObject {
         shell->showWindow(kind);
         QWidget *window = shell->window(kind);
         if (!QTest::qWaitForWindowActive(window))
-            qWarning("window not active");
+            QTest::qFail("the window shown never became active", __FILE__, __LINE__);
         return window;
     }
 
@@ -34,30 +31,6 @@ private slots:
     {
         shell.reset();
         settle();
-    }
-
-    // The box belongs to the About window even when another window is active as the command
-    // arrives, and the About window takes the keyboard again once the box is gone.
-    void aMessageBelongsToTheWindowThatRaisedIt()
-    {
-        QAccessible::setActive(true);
-        MessageBoxes boxes;
-        QWidget *about = open(WindowKind::About);
-        QWidget *q1 = open(WindowKind::Question1);
-        QWidget *owner = nullptr;
-        boxes.whileShown = [&](const QString &) {
-            owner = QApplication::activeModalWidget()->parentWidget();
-        };
-        QAccessible::queryAccessibleInterface(child(about, "cmdSysInfo"))
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(boxes.shown.size(), std::size_t(1));
-        QCOMPARE(owner, about);
-        QVERIFY(QTest::qWaitForWindowActive(about));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        settle();
-        QVERIFY(!shell->window(WindowKind::About));
-        QCOMPARE(shell->window(WindowKind::Question1), q1);
     }
 
     void afterABoxTheWindowTakesTheKeyboardItself()

@@ -90,9 +90,10 @@ private:
     {
         QApplication::setPalette(palette);
         const QColor window = palette.color(QPalette::Window);
-        if (!processUntil(
-                [&] { return m_window && m_window->palette().color(QPalette::Window) == window; }))
-            qWarning("the windows did not take the palette");
+        QVERIFY2(processUntil([&] {
+                     return m_window && m_window->palette().color(QPalette::Window) == window;
+                 }),
+                 "the windows did not take the palette");
     }
 
     QPalette m_original;

@@ -45,8 +45,7 @@ void activate(QWidget *window)
 {
     if (!window->windowHandle()->isActive())
         window->activateWindow();
-    if (!waitForActive(window))
-        qWarning("window not active");
+    QVERIFY2(waitForActive(window), qPrintable(window->objectName() + " never became active"));
 }
 
 // The button an access key clicks on this window, if any.
@@ -69,9 +68,9 @@ void PendingClicks::waitForAll()
             return !c.button || !c.button->isVisible() || c.landed->count() > 0;
         });
     };
-    if (!processUntil(landed))
-        qWarning("a click never landed");
+    const bool allLanded = processUntil(landed);
     m_clicks.clear();
+    QVERIFY2(allLanded, "a click never landed");
 }
 
 QtDriver::QtDriver()
@@ -82,7 +81,38 @@ QtDriver::QtDriver()
         if (m_whileBoxIsUp)
             m_whileBoxIsUp();
         m_pending.waitForAll();
+        m_shown.push_back(boxShown());
     };
+}
+
+walk::Box QtDriver::boxShown() const
+{
+    const MessageBoxes::Shown &shown = m_boxes.shown.back();
+    walk::Box box{shown.text.toStdString(), shown.caption.toStdString()};
+    box.hasIcon = shown.hasIcon;
+    box.buttons = shown.buttons;
+    const QWidget *up = QApplication::activeModalWidget();
+    box.owner = kindOf(up ? up->parentWidget() : nullptr);
+    if (box.owner && questionNumber(*box.owner))
+        box.ownerRows = rows(*box.owner);
+    if (!up || up->windowModality() != Qt::ApplicationModal)
+        box.note("the program's windows take input beside it");
+    box.note(checkMirrors());
+    return box;
+}
+
+std::optional<WindowKind> QtDriver::kindOf(const QWidget *window) const
+{
+    for (int k = 0; k <= int(WindowKind::About); ++k)
+        if (window && m_program->window(WindowKind(k)) == window)
+            return WindowKind(k);
+    return std::nullopt;
+}
+
+bool QtDriver::becomesActive(WindowKind kind)
+{
+    QWidget *window = m_program->window(kind);
+    return window && waitForActive(window);
 }
 
 void QtDriver::restart(const std::vector<WindowKind> &opened)
@@ -92,13 +122,14 @@ void QtDriver::restart(const std::vector<WindowKind> &opened)
     m_program = std::make_unique<QtProgram>(std::make_unique<sysinfo::testing::FakePlatform>());
     QObject::connect(&m_program->face, &QtFace::ended, [this] { m_ended = true; });
     m_ended = false;
-    m_boxesAtStart = m_boxes.shown.size();
+    m_shown.clear();
     if (opened.empty())
         m_program->run();
     for (WindowKind kind : opened)
         m_program->showWindow(kind);
-    if (!opened.empty() && !waitForActive(m_program->window(opened.back())))
-        qWarning("window not active");
+    if (!opened.empty())
+        QVERIFY2(waitForActive(m_program->window(opened.back())),
+                 "the last window shown is not active");
 }
 
 void QtDriver::perform(const Action &action, const std::function<void()> &whileBoxIsUp)
@@ -109,6 +140,16 @@ void QtDriver::perform(const Action &action, const std::function<void()> &whileB
     case Input::Click:
         QTest::mouseClick(button(action.window, action.role, action.choice), Qt::LeftButton);
         break;
+    case Input::Press: {
+        // The press clicks a moment later, and its release comes just before the click's
+        // handler, which may raise the box the driver then waits in.
+        QAbstractButton *pressed = button(action.window, action.role, action.choice);
+        m_pending.watch(pressed, &QAbstractButton::released);
+        QAccessible::queryAccessibleInterface(pressed)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        m_pending.waitForAll();
+        break;
+    }
     case Input::AccessKey:
         keys(window, accessKeyOf(action.window, action.role), Qt::AltModifier);
         break;
@@ -170,7 +211,14 @@ void QtDriver::performLate(const walk::LateCommand &command)
         QAccessible::queryAccessibleInterface(late)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
         break;
+    case walk::LateCommand::Menu:
+        window
+            ->findChild<QAction *>(command.menu == design::MenuRole::FileExit ? "mnuexit"
+                                                                              : "mnuabout")
+            ->trigger();
+        break;
     }
+    m_pending.waitForAll();
 }
 
 std::optional<walk::Focus> QtDriver::focusIn(WindowKind kind)
@@ -186,20 +234,33 @@ std::optional<walk::Focus> QtDriver::focusIn(WindowKind kind)
     return std::nullopt;
 }
 
-std::vector<std::string> QtDriver::messages() const
-{
-    std::vector<std::string> texts;
-    for (std::size_t i = m_boxesAtStart; i < m_boxes.shown.size(); ++i)
-        texts.push_back(m_boxes.shown[i].text.toStdString());
-    return texts;
-}
-
 std::vector<std::string> QtDriver::rows(WindowKind question) const
 {
     std::vector<std::string> all;
     for (const QString &row : testing::rows(m_program->window(question)))
         all.push_back(row.toStdString());
     return all;
+}
+
+std::string QtDriver::checkMirrors() const
+{
+    for (int k = 1; k <= questionCount; ++k) {
+        QWidget *window = m_program->window(questionWindow(k));
+        const OrderingQuestion *attempt = m_program->shell.attempt(k);
+        if (!window || !attempt)
+            continue;
+        QStringList expectedRows;
+        for (const std::string &row : attempt->answers())
+            expectedRows << QString::fromStdString(row);
+        if (testing::rows(window) != expectedRows)
+            return "the list does not show the attempt's rows";
+        std::vector<bool> available;
+        for (std::size_t c = 0; c < attempt->definition().choices.size(); ++c)
+            available.push_back(attempt->isAvailable(c));
+        if (enabledAnswers(window, *attempt) != available)
+            return "an answer button's state differs from its choice";
+    }
+    return {};
 }
 
 std::string QtDriver::checkFace() const
@@ -217,20 +278,28 @@ std::string QtDriver::checkFace() const
             continue;
         if (!window->isVisible())
             return window->objectName().toStdString() + " is open but not visible";
-        const OrderingQuestion *attempt = m_program->shell.attempt(k);
-        if (!questionNumber(WindowKind(k)) || !attempt)
-            continue;
-        QStringList expectedRows;
-        for (const std::string &row : attempt->answers())
-            expectedRows << QString::fromStdString(row);
-        if (testing::rows(window) != expectedRows)
-            return "the list does not show the attempt's rows";
-        std::vector<bool> available;
-        for (std::size_t c = 0; c < attempt->definition().choices.size(); ++c)
-            available.push_back(attempt->isAvailable(c));
-        if (enabledAnswers(window, *attempt) != available)
-            return "an answer button's state differs from its choice";
+        if (!window->isEnabled() || QApplication::activeModalWidget())
+            return window->objectName().toStdString() + " takes no input";
     }
+    if (const std::string differs = checkMirrors(); !differs.empty())
+        return differs;
+    // A closed window goes once the event loop is idle.
+    static const std::map<QString, WindowKind> kinds = [] {
+        std::map<QString, WindowKind> all;
+        for (int k = 0; k <= int(WindowKind::About); ++k)
+            all.emplace(QString::fromStdString(design::layoutOf(WindowKind(k)).name),
+                        WindowKind(k));
+        return all;
+    }();
+    const auto closedLeft = [this]() -> QWidget * {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto kind = kinds.find(top->objectName());
+                kind != kinds.end() && m_program->window(kind->second) != top)
+                return top;
+        return nullptr;
+    };
+    if (!processUntil([&] { return !closedLeft(); }))
+        return closedLeft()->objectName().toStdString() + " is closed but still there";
     QWidget *focus = QApplication::focusWidget();
     for (int k = 0; k <= int(WindowKind::About); ++k)
         if (focus && focus->window() == m_program->window(WindowKind(k)))

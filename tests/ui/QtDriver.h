@@ -52,7 +52,8 @@ public:
     // Qt clicks an access key's button a moment after the key: the second of two quick keys
     // reaches the same window.
     bool keysFollowTheFocus() const override { return false; }
-    std::vector<std::string> messages() const override;
+    std::vector<walk::Box> boxes() const override { return m_shown; }
+    bool becomesActive(WindowKind kind) override;
     std::vector<std::string> rows(WindowKind question) const override;
     bool ended() const override { return m_ended; }
     std::string checkFace() const override;
@@ -61,10 +62,15 @@ private:
     QAbstractButton *button(WindowKind kind, design::ControlRole role, std::size_t choice) const;
     void keys(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers,
               std::optional<Qt::Key> then = std::nullopt);
+    std::optional<WindowKind> kindOf(const QWidget *window) const;
+    // Every open question window's list and answers show its attempt: empty, or what differs.
+    std::string checkMirrors() const;
+    // The box up now, as the user sees it.
+    walk::Box boxShown() const;
 
     MessageBoxes m_boxes;
     std::unique_ptr<QtProgram> m_program;
-    std::size_t m_boxesAtStart = 0;
+    std::vector<walk::Box> m_shown; // since the restart
     bool m_ended = false;
     std::function<void()> m_whileBoxIsUp;
     PendingClicks m_pending;

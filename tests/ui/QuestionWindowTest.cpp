@@ -1,11 +1,9 @@
 #include "UiTestSupport.h"
-#include "ui/qt/AppIdentity.h"
 
 #include "core/Catalogue.h"
 #include "ui/qt/QuestionWindow.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QScrollBar>
 
 using namespace trivell;
@@ -24,48 +22,6 @@ class QuestionWindowTest : public QObject {
     }
 
 private slots:
-    void typicalPassOnQuestionFour()
-    {
-        QtProgram shell;
-        MessageBoxes boxes;
-        QuestionWindow *q4 = open(shell, 4);
-        const std::vector<std::string> order{"Blue", "Red", "White", "Yellow"};
-        const char *buttons[] = {"Command6", "Command10", "Command9", "Command8"};
-        for (const char *name : buttons) {
-            click(q4, name);
-            QVERIFY(!child<QPushButton>(q4, name)->isEnabled());
-        }
-        QCOMPARE(rows(q4), (QStringList{"Blue", "Red", "White", "Yellow"}));
-
-        bool checked = false;
-        boxes.whileShown = [&](const QString &) {
-            QCOMPARE(rows(q4), (QStringList{"Blue", "Red", "White", "Yellow"}));
-            QCOMPARE(enabledAnswers(q4, shell.attempt(q4)), std::vector<bool>(4, false));
-            checked = true;
-        };
-        click(q4, "Command1");
-        QVERIFY(checked);
-        QCOMPARE(boxes.texts(), QStringList{"Yes!"});
-        QCOMPARE(boxes.shown[0].caption, applicationTitle);
-        QVERIFY(!boxes.shown[0].hasIcon);
-        QCOMPARE(boxes.shown[0].buttons, 1);
-        QCOMPARE(rows(q4), (QStringList{"Blue", "Red", "White", "Yellow"}));
-        QCOMPARE(enabledAnswers(q4, shell.attempt(q4)), std::vector<bool>(4, true));
-
-        // More picks go below the graded rows, and the question stays solved.
-        click(q4, "Command10");
-        QCOMPARE(rows(q4).size(), 5);
-        QCOMPARE(rows(q4).last(), QString("Red"));
-
-        QPointer<QuestionWindow> gone = q4;
-        click(q4, "Command4");
-        QVERIFY(shell.window(WindowKind::Question5));
-        QVERIFY(!shell.window(WindowKind::Question4));
-        QVERIFY(!gone->isVisible());
-        QTRY_VERIFY(gone.isNull());
-        QCOMPARE(boxes.shown.size(), std::size_t(1));
-    }
-
     void wrongGradeOnQuestionSixKeepsTheRowsWhileTheBoxIsUp()
     {
         QtProgram shell;

@@ -57,7 +57,7 @@ QWidget *openAbout(QtProgram &shell)
     shell.showWindow(WindowKind::About);
     QWidget *about = shell.window(WindowKind::About);
     if (!QTest::qWaitForWindowActive(about))
-        qWarning("About window not active");
+        QTest::qFail("the About window never became active", __FILE__, __LINE__);
     return about;
 }
 

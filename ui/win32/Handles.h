@@ -3,25 +3,16 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include <atomic>
 #include <utility>
 
 namespace trivell::win32 {
-
-// How many Win32 objects the owners below hold right now, for tests: Windows' own count
-// (GetGuiResources) reads 0 under Wine.
-inline std::atomic<long> liveHandles{0};
 
 // Sole owner of one Win32 object: frees it with `Free` when it goes, so that nothing is freed
 // by hand and nothing leaks when a constructor fails half-way.
 template <class Handle, auto Free> class Owned {
 public:
     Owned() = default;
-    explicit Owned(Handle handle) : m_handle(handle)
-    {
-        if (m_handle)
-            ++liveHandles;
-    }
+    explicit Owned(Handle handle) : m_handle(handle) {}
     ~Owned() { reset(); }
     Owned(Owned &&other) noexcept : m_handle(std::exchange(other.m_handle, nullptr)) {}
     Owned &operator=(Owned &&other) noexcept
@@ -39,12 +30,7 @@ public:
     explicit operator bool() const { return m_handle != nullptr; }
 
     // Gives the object up to a new owner that frees it (a window takes its menu).
-    Handle release()
-    {
-        if (m_handle)
-            --liveHandles;
-        return std::exchange(m_handle, nullptr);
-    }
+    Handle release() { return std::exchange(m_handle, nullptr); }
     void reset()
     {
         if (Handle handle = release())

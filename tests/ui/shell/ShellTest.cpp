@@ -1,7 +1,7 @@
 // The shell every face shares, against a face that shows nothing: what each command of each
-// window does, the guard that refuses commands while a message box is up, the windows'
-// lifecycle and the end, which window takes the keyboard, and the launcher's outcomes.
-// Runs natively and under Wine.
+// window does, the windows' lifecycle and the end, which window takes the keyboard, and the
+// launcher's outcomes. What arrives while a message box is up is the scenario table's, on each
+// face (tests/ui/walk/Scenarios.cpp). Runs natively and under Wine.
 #include "FailingFace.h"
 #include "FakeFace.h"
 #include "FakePlatform.h"
@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <stdexcept>
 
 namespace trivell::shell {
@@ -23,10 +22,7 @@ namespace {
 
 using design::applicationTitle;
 using design::cannotGoOnText;
-using design::ControlLayout;
 using design::layoutOf;
-using design::Menu;
-using design::MenuItem;
 
 using testing::FakeFace;
 using testing::FakeWindow;
@@ -184,70 +180,6 @@ TEST(Shell, AQuestionWindowMirrorsItsAttempt)
     q6.use(ControlRole::Clear);
     EXPECT_TRUE(q6.rows.empty());
     EXPECT_EQ(q6.answerEnabled, std::vector<bool>(8, true));
-}
-
-// Each way to raise a box, and while it is up every command of every open window: the use of
-// each control, each menu item, and a close. None runs: afterwards the program is just as the
-// box's own command left it.
-TEST(Shell, NothingRunsWhileAMessageBoxIsUp)
-{
-    struct Raiser {
-        WindowKind kind;
-        ControlRole role;
-        Kinds alsoOpen;
-    };
-    const std::vector<Raiser> raisers = {
-        {Start, ControlRole::Unassigned, {}}, {Q1, ControlRole::Previous, {About}},
-        {Q2, ControlRole::Exit, {About}},     {Q4, ControlRole::Grade, {About}},
-        {About, ControlRole::SysInfo, {Q1}},
-    };
-    for (const Raiser &raiser : raisers) {
-        Running p;
-        SCOPED_TRACE(layoutOf(raiser.kind).name);
-        for (WindowKind kind : raiser.alsoOpen)
-            p.open(kind);
-        p.open(raiser.kind);
-        if (auto k = questionNumber(raiser.kind))
-            p.window(raiser.kind).use(ControlRole::Answer, solvingPicks(question(*k))[0]);
-        std::map<WindowKind, Texts> rowsBefore;
-        for (WindowKind kind : p.openKinds())
-            rowsBefore[kind] = p.window(kind).rows;
-        const Kinds openBefore = p.openKinds();
-
-        int tried = 0;
-        p.face.whileShown = [&](const FakeFace::Box &) {
-            for (WindowKind kind : openBefore) {
-                FakeWindow &window = p.window(kind);
-                for (const ControlLayout &control : window.layout.controls) {
-                    window.use(control.role, control.choice);
-                    ++tried;
-                }
-                for (const Menu &menu : window.layout.menus)
-                    for (const MenuItem &item : menu.items) {
-                        window.useMenu(item.role);
-                        ++tried;
-                    }
-                window.close();
-                ++tried;
-            }
-            p.face.runIdleTasks();
-        };
-        p.window(raiser.kind).use(raiser.role);
-        EXPECT_GE(tried, 9) << "every control of every open window was tried";
-        EXPECT_EQ(p.face.boxes.size(), 1u);
-        EXPECT_EQ(p.openKinds(), openBefore);
-        EXPECT_FALSE(p.shell.hasEnded());
-        for (WindowKind kind : openBefore) {
-            const Texts expected = raiser.role == ControlRole::Grade && kind == raiser.kind
-                                       ? Texts{} // the wrong order's rows go, after the box
-                                       : rowsBefore[kind];
-            EXPECT_EQ(p.window(kind).rows, expected) << int(kind);
-        }
-        EXPECT_FALSE(p.shell.messageShown());
-        // Once the box is gone, commands run again.
-        p.window(raiser.kind).close();
-        EXPECT_EQ(p.shell.window(raiser.kind), nullptr);
-    }
 }
 
 TEST(Shell, AMoveShowsTheTargetFirstAndDeletesTheSourceOnceTheLoopIsIdle)

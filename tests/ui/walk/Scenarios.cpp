@@ -1,14 +1,20 @@
 #include "Scenarios.h"
 
 #include "core/Catalogue.h"
+#include "core/PickOrder.h"
+#include "core/QuizFlow.h"
 #include "sysinfo/SystemInfoLauncher.h"
+#include "ui/design/AppTexts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace trivell::walk {
 namespace {
 
 using design::ControlRole;
+using K = WindowKind;
+using Texts = std::vector<std::string>;
 
 std::string listed(const std::vector<WindowKind> &kinds)
 {
@@ -18,7 +24,7 @@ std::string listed(const std::vector<WindowKind> &kinds)
     return "{" + names + "}";
 }
 
-std::string listed(const std::vector<std::string> &texts)
+std::string listed(const Texts &texts)
 {
     std::string all;
     for (const std::string &text : texts)
@@ -26,13 +32,100 @@ std::string listed(const std::vector<std::string> &texts)
     return "{" + all + "}";
 }
 
+Action click(K window, ControlRole role, std::size_t choice = 0)
+{
+    return {Input::Click, window, role, choice};
+}
+
+Action press(K window, ControlRole role)
+{
+    return {Input::Press, window, role};
+}
+
+// Alt and the first control's letter, and right behind it the second's.
+Action twoKeys(K window, ControlRole first, ControlRole second)
+{
+    Action action{Input::TwoAccessKeys, window, first};
+    action.second = second;
+    return action;
+}
+
+Action solve(K window)
+{
+    return {Input::Solve, window};
+}
+
+Action close(K window)
+{
+    return {Input::Close, window};
+}
+
+LateCommand latePress(K window, ControlRole role)
+{
+    return {LateCommand::Press, window, role};
+}
+
+LateCommand lateClose(K window)
+{
+    return {LateCommand::Close, window};
+}
+
+LateCommand lateMenu(K window, design::MenuRole menu)
+{
+    return {LateCommand::Menu, window, ControlRole::None, 0, menu};
+}
+
+// A click on each control of each window that does anything, each of its menu items, and a
+// close.
+std::vector<LateCommand> everyCommandOf(const std::vector<K> &windows)
+{
+    std::vector<LateCommand> all;
+    for (K window : windows) {
+        const design::WindowLayout layout = design::layoutOf(window);
+        for (const design::ControlLayout &control : layout.controls)
+            if (control.kind == design::ControlKind::Button ||
+                control.kind == design::ControlKind::Logo)
+                all.push_back({LateCommand::Click, window, control.role, control.choice});
+        for (const design::Menu &menu : layout.menus)
+            for (const design::MenuItem &item : menu.items)
+                all.push_back(lateMenu(window, item.role));
+        all.push_back(lateClose(window));
+    }
+    return all;
+}
+
+// The choice whose entry the list shows as `entry`.
+std::size_t choiceOf(int question, const std::string &entry)
+{
+    return picksFor(trivell::question(question), {entry}).value().front();
+}
+
+// A box as the program shows it: its title, no icon, OK alone, and owned by the window whose
+// command raised it. Empty, or what differs.
+std::string checkBox(const Box &box, const Action &raisedBy)
+{
+    std::string differs;
+    if (box.caption != design::applicationTitle())
+        differs += " titled \"" + box.caption + "\";";
+    if (box.hasIcon)
+        differs += " with an icon;";
+    if (box.buttons != 1)
+        differs += " with " + std::to_string(box.buttons) + " buttons;";
+    // The second of two quick keys may raise it elsewhere.
+    if (raisedBy.input != Input::TwoAccessKeys && box.owner != raisedBy.window)
+        differs += " owned by " +
+                   (box.owner ? design::layoutOf(*box.owner).name : std::string("no window")) + ";";
+    if (!box.whileUp.empty())
+        differs += " while it was up: " + box.whileUp + ";";
+    return differs.empty() ? differs : " the box \"" + box.text + "\"" + differs;
+}
+
 } // namespace
 
 std::vector<Scenario> scenarios()
 {
-    using K = WindowKind;
-    const std::string sorry =
-        "Sorry but this button doesn't work. Write to me if you know what I shall put here!";
+    const std::string sorry(messages::unassignedButton);
+    const std::string first(messages::firstQuestion);
     const std::string unavailable(sysinfo::unavailableMessage);
     // Enter and Space press the focused control, on every window; on the About window Enter
     // presses "I've got it" unless another button has the focus.
@@ -40,9 +133,9 @@ std::vector<Scenario> scenarios()
         K window;
         ControlRole focus;
         std::vector<K> open;
-        std::vector<std::string> messages;
+        Texts messages;
         bool ended;
-        std::vector<std::string> rows;
+        Texts rows;
     };
     const std::vector<Press> presses = {
         {K::Start, ControlRole::StartExit, {}, {}, true, {}},
@@ -52,57 +145,200 @@ std::vector<Scenario> scenarios()
         {K::Question2, ControlRole::Answer, {K::Question2}, {}, false, {"ATA"}},
         {K::Question2, ControlRole::Exit, {K::Question2}, {question(2).exitMessage}, false, {}},
         {K::Question2, ControlRole::Previous, {K::Question1}, {}, false, {}},
-        {K::Question1,
-         ControlRole::Previous,
-         {K::Question1},
-         {"This is the first question"},
-         false,
-         {}},
+        {K::Question1, ControlRole::Previous, {K::Question1}, {first}, false, {}},
         {K::Question7, ControlRole::Exit, {}, {}, true, {}},
         {K::About, ControlRole::Ok, {K::Question3}, {}, false, {}},
         {K::About, ControlRole::SysInfo, {K::Question3, K::About}, {unavailable}, false, {}},
     };
     std::vector<Scenario> all;
-    for (const Press &press : presses) {
+    for (const Press &row : presses) {
         // The About window opens over a question, so that closing it ends nothing.
-        const std::vector<K> opened = press.window == K::About
+        const std::vector<K> opened = row.window == K::About
                                           ? std::vector<K>{K::Question3, K::About}
-                                          : std::vector<K>{press.window};
+                                          : std::vector<K>{row.window};
         for (Input key : {Input::Enter, Input::KeypadEnter, Input::Space}) {
-            Scenario s{"",         opened,         press.focus, Action{key, press.window},
-                       press.open, press.messages, press.ended, press.rows};
-            s.what = s.action.describe() + " on " +
-                     design::layoutOf(press.window).find(press.focus)->name;
-            all.push_back(s);
+            const Action action{key, row.window};
+            all.push_back({.what = action.describe() + " on " +
+                                   design::layoutOf(row.window).find(row.focus)->name,
+                           .opened = opened,
+                           .focus = row.focus,
+                           .actions = {action},
+                           .open = row.open,
+                           .messages = row.messages,
+                           .ended = row.ended,
+                           .rows = row.rows});
         }
     }
-    const auto scenario = [](std::string what, std::vector<K> opened,
-                             std::optional<ControlRole> focus, Action action, std::vector<K> open,
-                             std::vector<std::string> messages = {}, bool ended = false) {
-        return Scenario{std::move(what), std::move(opened),   focus, action,
-                        std::move(open), std::move(messages), ended, {}};
+    const auto key = [](K window, ControlRole role) {
+        return Action{Input::AccessKey, window, role};
     };
-    // Esc closes the About window whichever control has the focus.
-    all.push_back(scenario("Esc on Useless", {K::Question3, K::About}, ControlRole::SysInfo,
-                           {Input::Esc, K::About}, {K::Question3}));
-    all.push_back(scenario("Esc on a question", {K::Question3}, std::nullopt,
-                           {Input::Esc, K::Question3}, {K::Question3}));
-    // Access keys and the shortcut, whichever control has the focus.
-    all.push_back(scenario("Del on question 1", {K::Question1}, std::nullopt,
-                           {Input::Delete, K::Question1}, {K::Question1, K::About}));
-    all.push_back(scenario("Alt+X on question 7", {K::Question7}, std::nullopt,
-                           {Input::AccessKey, K::Question7, ControlRole::Exit}, {}, {}, true));
-    all.push_back(scenario("Alt+P on question 3", {K::Question3}, std::nullopt,
-                           {Input::AccessKey, K::Question3, ControlRole::Previous},
-                           {K::Question2}));
-    all.push_back(scenario("Alt+U on the About window", {K::Question1, K::About}, std::nullopt,
-                           {Input::AccessKey, K::About, ControlRole::SysInfo},
-                           {K::Question1, K::About}, {unavailable}));
-    all.push_back(scenario("Alt+I on the About window", {K::Question1, K::About}, std::nullopt,
-                           {Input::AccessKey, K::About, ControlRole::Ok}, {K::Question1}));
-    all.push_back(scenario("Alt+? on the start page", {K::Start}, std::nullopt,
-                           {Input::AccessKey, K::Start, ControlRole::Unassigned}, {K::Start},
-                           {sorry}));
+    const std::vector<Scenario> others = {
+        // Esc closes the About window whichever control has the focus.
+        {.what = "Esc on Useless",
+         .opened = {K::Question3, K::About},
+         .focus = ControlRole::SysInfo,
+         .actions = {{Input::Esc, K::About}},
+         .open = {K::Question3}},
+        {.what = "Esc on a question",
+         .opened = {K::Question3},
+         .actions = {{Input::Esc, K::Question3}},
+         .open = {K::Question3}},
+        // Access keys and the shortcut, whichever control has the focus.
+        {.what = "Del on question 1",
+         .opened = {K::Question1},
+         .actions = {{Input::Delete, K::Question1}},
+         .open = {K::Question1, K::About}},
+        {.what = "Alt+X on question 7",
+         .opened = {K::Question7},
+         .actions = {key(K::Question7, ControlRole::Exit)},
+         .ended = true},
+        {.what = "Alt+P on question 3",
+         .opened = {K::Question3},
+         .actions = {key(K::Question3, ControlRole::Previous)},
+         .open = {K::Question2}},
+        {.what = "Alt+U on the About window",
+         .opened = {K::Question1, K::About},
+         .actions = {key(K::About, ControlRole::SysInfo)},
+         .open = {K::Question1, K::About},
+         .messages = {unavailable}},
+        {.what = "Alt+I on the About window",
+         .opened = {K::Question1, K::About},
+         .actions = {key(K::About, ControlRole::Ok)},
+         .open = {K::Question1}},
+        {.what = "Alt+? on the start page",
+         .opened = {K::Start},
+         .actions = {key(K::Start, ControlRole::Unassigned)},
+         .open = {K::Start},
+         .messages = {sorry}},
+
+        // A typical pass: each pick disables its answer, the graded rows stay up while the box
+        // is, a right order keeps them and more picks go below them.
+        {.what = "a typical pass on question 4",
+         .opened = {K::Question4},
+         .actions = {solve(K::Question4), click(K::Question4, ControlRole::Grade),
+                     click(K::Question4, ControlRole::Answer, choiceOf(4, "Red"))},
+         .open = {K::Question4},
+         .messages = {"Yes!"},
+         .rows = {"Blue", "Red", "White", "Yellow", "Red"},
+         .rowsWhileBoxIsUp = Texts{"Blue", "Red", "White", "Yellow"}},
+        {.what = "on to question 5 after a right grade",
+         .opened = {K::Question4},
+         .actions = {solve(K::Question4), click(K::Question4, ControlRole::Grade),
+                     click(K::Question4, ControlRole::Forward)},
+         .open = {K::Question5},
+         .messages = {"Yes!"}},
+
+        // A box belongs to the window whose command raised it, even when another window is
+        // active as the command arrives, and that window takes the keyboard afterwards.
+        {.what = "Useless pressed while question 1 is active",
+         .opened = {K::About, K::Question1},
+         .actions = {press(K::About, ControlRole::SysInfo)},
+         .open = {K::Question1, K::About},
+         .messages = {unavailable}},
+
+        // Two access keys in quick succession: the first raises a box, and the second is
+        // refused; the program goes on as after the first alone.
+        {.what = "Alt+G, Alt+P on question 2",
+         .opened = {K::Question2},
+         .actions = {twoKeys(K::Question2, ControlRole::Grade, ControlRole::Previous)},
+         .open = {K::Question2},
+         .messages = {question(2).failureMessage}},
+        {.what = "Alt+G, Alt+N on a solved question 1",
+         .opened = {K::Question1},
+         .actions = {solve(K::Question1),
+                     twoKeys(K::Question1, ControlRole::Grade, ControlRole::Forward)},
+         .open = {K::Question1},
+         .messages = {"Perfect"},
+         .rows = question(1).expected},
+        {.what = "Alt+X, Alt+C on question 3",
+         .opened = {K::Question3},
+         .actions = {twoKeys(K::Question3, ControlRole::Exit, ControlRole::Clear)},
+         .open = {K::Question3},
+         .messages = {question(3).exitMessage}},
+        {.what = "Alt+U, Alt+I on the About window without a tool",
+         .opened = {K::About},
+         .actions = {twoKeys(K::About, ControlRole::SysInfo, ControlRole::Ok)},
+         .open = {K::About},
+         .messages = {unavailable}},
+        {.what = "Alt+?, Alt+X on the start page",
+         .opened = {K::Start},
+         .actions = {twoKeys(K::Start, ControlRole::Unassigned, ControlRole::StartExit)},
+         .open = {K::Start},
+         .messages = {sorry}},
+        // Next closes question 1 first: the second key lands on a window already closed, or
+        // where keys follow the focus, on question 2.
+        {.what = "Alt+N, Alt+G on a solved question 1",
+         .opened = {K::Question1},
+         .actions = {solve(K::Question1),
+                     twoKeys(K::Question1, ControlRole::Forward, ControlRole::Grade)},
+         .open = {K::Question2},
+         .messagesWhereKeysFollowTheFocus = Texts{question(2).failureMessage}},
+
+        // What else arrives while a box is up: presses of an automation client, closes from
+        // the window manager, a menu item. None runs, and once the box is gone commands run
+        // again.
+        {.what = "Next and Clear pressed while the box is up",
+         .opened = {K::Question1},
+         .actions = {solve(K::Question1), press(K::Question1, ControlRole::Grade)},
+         .whileBoxIsUp = {latePress(K::Question1, ControlRole::Forward),
+                          latePress(K::Question1, ControlRole::Clear)},
+         .open = {K::Question1},
+         .messages = {"Perfect"},
+         .rows = question(1).expected},
+        {.what = "every window closed, and File/Exit, while the box is up",
+         .opened = {K::About, K::Question1},
+         .actions = {solve(K::Question1), click(K::Question1, ControlRole::Grade)},
+         .whileBoxIsUp = {latePress(K::Question1, ControlRole::Forward),
+                          latePress(K::Question1, ControlRole::Clear), lateClose(K::Question1),
+                          lateClose(K::About), lateMenu(K::Question1, design::MenuRole::FileExit)},
+         .open = {K::Question1, K::About},
+         .messages = {"Perfect"},
+         .rows = question(1).expected},
+        {.what = "the frame closes after the box as ever",
+         .opened = {K::Question1, K::About},
+         .actions = {click(K::Question1, ControlRole::Previous), close(K::Question1)},
+         .whileBoxIsUp = {lateClose(K::Question1), lateClose(K::About)},
+         .open = {K::About},
+         .messages = {first}},
+    };
+    all.insert(all.end(), others.begin(), others.end());
+
+    // Each way to raise a box, and while it is up every command of every open window.
+    struct Raiser {
+        K window;
+        ControlRole role;
+        std::optional<K> alsoOpen;
+        std::string message;
+    };
+    const std::vector<Raiser> raisers = {
+        {K::Start, ControlRole::Unassigned, std::nullopt, sorry},
+        {K::Question1, ControlRole::Previous, K::About, first},
+        {K::Question2, ControlRole::Exit, K::About, question(2).exitMessage},
+        {K::Question4, ControlRole::Grade, K::About, question(4).failureMessage},
+        {K::About, ControlRole::SysInfo, K::Question1, unavailable},
+    };
+    for (const Raiser &raiser : raisers) {
+        Scenario s{.what = "every command while the box of " +
+                           design::layoutOf(raiser.window).find(raiser.role)->name + " on " +
+                           design::layoutOf(raiser.window).name + " is up"};
+        if (raiser.alsoOpen)
+            s.opened.push_back(*raiser.alsoOpen);
+        s.opened.push_back(raiser.window);
+        // A question has a row, which is to stay.
+        if (const std::optional<int> k = questionNumber(raiser.window)) {
+            const std::size_t pick = solvingPicks(question(*k)).front();
+            s.actions.push_back(click(raiser.window, ControlRole::Answer, pick));
+            if (raiser.role != ControlRole::Grade) // a wrong order's rows go after the box
+                s.rows = {question(*k).choices[pick].entry};
+        }
+        s.actions.push_back(click(raiser.window, raiser.role));
+        s.whileBoxIsUp = everyCommandOf(s.opened);
+        for (int k = 0; k <= int(K::About); ++k)
+            if (std::count(s.opened.begin(), s.opened.end(), K(k)))
+                s.open.push_back(K(k));
+        s.messages = {raiser.message};
+        all.push_back(s);
+    }
     return all;
 }
 
@@ -122,20 +358,49 @@ std::string play(Driver &driver, const Scenario &scenario)
         if (!focus || focus->role != *scenario.focus)
             return "Tab never reached " + design::layoutOf(window).find(*scenario.focus)->name;
     }
-    driver.perform(scenario.action, [] {});
+
+    std::string differs;
+    bool lateSent = false;
+    for (const Action &action : scenario.actions) {
+        const std::size_t boxesBefore = driver.boxes().size();
+        driver.perform(action, [&] {
+            if (std::exchange(lateSent, true))
+                return;
+            for (const LateCommand &late : scenario.whileBoxIsUp)
+                driver.performLate(late);
+        });
+        const std::vector<Box> boxes = driver.boxes();
+        for (std::size_t i = boxesBefore; i < boxes.size(); ++i)
+            differs += checkBox(boxes[i], action);
+        // Once its box is gone, the window that raised it takes the keyboard again.
+        if (boxes.size() > boxesBefore && action.input != Input::TwoAccessKeys &&
+            driver.shell().window(action.window) && !driver.becomesActive(action.window))
+            differs += " " + design::layoutOf(action.window).name +
+                       " does not take the keyboard after its box;";
+        if (!driver.ended())
+            if (const std::string fault = driver.checkFace(); !fault.empty())
+                differs += " after " + action.describe() + ": " + fault + ";";
+    }
+    if (!scenario.whileBoxIsUp.empty() && !lateSent)
+        differs += " no box came up for what was to arrive while one is;";
 
     std::vector<WindowKind> open;
     for (int k = 0; k <= int(WindowKind::About); ++k)
         if (driver.shell().window(WindowKind(k)))
             open.push_back(WindowKind(k));
-    std::string differs;
     if (driver.ended() != scenario.ended)
         differs += driver.ended() ? " the program ended;" : " the program goes on;";
     if (open != scenario.open)
         differs += " open " + listed(open) + ", not " + listed(scenario.open) + ";";
-    if (driver.messages() != scenario.messages)
-        differs +=
-            " messages " + listed(driver.messages()) + ", not " + listed(scenario.messages) + ";";
+    const Texts messages = driver.keysFollowTheFocus() && scenario.messagesWhereKeysFollowTheFocus
+                               ? *scenario.messagesWhereKeysFollowTheFocus
+                               : scenario.messages;
+    if (driver.messages() != messages)
+        differs += " messages " + listed(driver.messages()) + ", not " + listed(messages) + ";";
+    if (scenario.rowsWhileBoxIsUp && !driver.boxes().empty() &&
+        driver.boxes().front().ownerRows != *scenario.rowsWhileBoxIsUp)
+        differs += " rows " + listed(driver.boxes().front().ownerRows) +
+                   " while the box was up, not " + listed(*scenario.rowsWhileBoxIsUp) + ";";
     const bool questionOpen =
         questionNumber(window) && std::count(open.begin(), open.end(), window);
     if (questionOpen && driver.rows(window) != scenario.rows)

@@ -48,6 +48,8 @@ std::string Action::describe() const
     switch (input) {
     case Input::Click:
         return on + "click " + control;
+    case Input::Press:
+        return on + "press " + control;
     case Input::AccessKey:
         return on + "access key of " + control;
     case Input::TwoAccessKeys:
@@ -84,8 +86,18 @@ std::string LateCommand::describe() const
         return "late click on " + on + "/" + controlName(window, role, choice);
     case Press:
         return "press " + on + "/" + controlName(window, role, choice);
+    case Menu:
+        return on + (menu == design::MenuRole::FileExit ? ": File/Exit" : ": Info/About");
     }
     return "?";
+}
+
+std::vector<std::string> Driver::messages() const
+{
+    std::vector<std::string> texts;
+    for (const Box &box : boxes())
+        texts.push_back(box.text);
+    return texts;
 }
 
 Walk::Walk(unsigned seed, Driver &driver) : m_seed(seed), m_random(seed), m_driver(driver)
@@ -218,6 +230,7 @@ void Walk::expect(const Action &action)
     Expectation &e = m_expected;
     switch (action.input) {
     case Input::Click:
+    case Input::Press:
     case Input::AccessKey:
         expectUse(action.window, action.role);
         break;
@@ -373,6 +386,9 @@ std::string Walk::check() const
             return windowName(WindowKind(k)) + (open ? " is open" : " is not open") +
                    ", expected the opposite";
     }
+    for (const Box &box : m_driver.boxes())
+        if (!box.whileUp.empty())
+            return "while \"" + box.text + "\" was up: " + box.whileUp;
     return m_expected.ended ? std::string() : m_driver.checkFace();
 }
 

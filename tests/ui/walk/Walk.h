@@ -23,6 +23,7 @@ namespace trivell::walk {
 // How the user reaches a control.
 enum class Input {
     Click,         // the mouse
+    Press,         // an accessibility press (an automation client's Invoke), with no activation
     AccessKey,     // Alt and the letter after the "&" in its caption
     TwoAccessKeys, // that, and another access key of the window right behind it
     Space,         // on the focused control
@@ -50,10 +51,11 @@ struct Action {
 
 // What arrives while a box is up, on any open window.
 struct LateCommand {
-    enum Kind { Close, Click, Press } kind; // Press: an accessibility press, or an access key
+    enum Kind { Close, Click, Press, Menu } kind; // Press: an accessibility press, or an access key
     WindowKind window;
-    design::ControlRole role;
-    std::size_t choice;
+    design::ControlRole role = design::ControlRole::None;
+    std::size_t choice = 0;
+    design::MenuRole menu = design::MenuRole::FileExit; // for Menu
 
     std::string describe() const;
 };
@@ -62,6 +64,23 @@ struct LateCommand {
 struct Focus {
     design::ControlRole role;
     std::size_t choice = 0;
+};
+
+// A message box as the user saw it.
+struct Box {
+    std::string text = {};
+    std::string caption = {};
+    std::optional<WindowKind> owner = {}; // the program's window it belongs to
+    bool hasIcon = false;
+    int buttons = 0;
+    std::vector<std::string> ownerRows = {}; // what the owner's list showed while it was up
+    std::string whileUp = {};                // what was wrong while it was up, or empty
+
+    void note(const std::string &wrong)
+    {
+        if (!wrong.empty())
+            whileUp += (whileUp.empty() ? "" : "; ") + wrong;
+    }
 };
 
 // What a face does for the walk.
@@ -75,7 +94,7 @@ public:
     // Carries the action out, and waits until everything it set off has landed. While a box
     // it raised is up, `whileBoxIsUp` runs once, inside the box.
     virtual void perform(const Action &action, const std::function<void()> &whileBoxIsUp) = 0;
-    // Carries a late command out from inside a box; it must be refused.
+    // Carries a late command out from inside a box, and lets it land there; it must be refused.
     virtual void performLate(const LateCommand &command) = 0;
     // Puts the keyboard in the window, as a user's click on its frame would, and says which
     // control has the focus there.
@@ -83,14 +102,18 @@ public:
     // Where the second of two quick access keys lands when the first has closed its window:
     // in the window that has the keyboard by then (true), or in the closed window (false).
     virtual bool keysFollowTheFocus() const = 0;
-    // The texts of the message boxes shown since the last restart, in order.
-    virtual std::vector<std::string> messages() const = 0;
+    // The message boxes shown since the last restart, in order. While each was up, every
+    // window of the program waited for it and every question window still showed its attempt.
+    virtual std::vector<Box> boxes() const = 0;
+    std::vector<std::string> messages() const;
+    // Whether the window has the keyboard, or takes it in a moment.
+    virtual bool becomesActive(WindowKind window) = 0;
     // The rows the question window's list shows.
     virtual std::vector<std::string> rows(WindowKind question) const = 0;
     virtual bool ended() const = 0;
     // What the face shows and the shell does not know: its windows mirror their attempts,
-    // they are visible, one About window at most, the keyboard is in a window of the program.
-    // Empty, or what is wrong.
+    // they are visible and take input, the closed ones are gone, one About window at most, the
+    // keyboard is in a window of the program. Empty, or what is wrong.
     virtual std::string checkFace() const = 0;
 };
 

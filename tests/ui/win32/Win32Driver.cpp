@@ -57,18 +57,54 @@ int menuId(const Win32Window *window, design::MenuRole role)
 
 Win32Driver::Win32Driver()
 {
-    m_boxes.whileShown = [this](const MessageBoxes::Shown &shown) {
-        if (m_whileBoxIsUp)
-            m_whileBoxIsUp();
-        dispatchWhileUp(shown.box);
-    };
+    m_boxes.whileShown = [this](const MessageBoxes::Shown &shown) { whileUp(shown); };
+}
+
+void Win32Driver::whileUp(const MessageBoxes::Shown &shown)
+{
+    m_box = shown.box;
+    if (m_whileBoxIsUp)
+        m_whileBoxIsUp();
+    dispatchWhileUp(shown.box);
+    m_shown.push_back(boxShown(shown));
+    m_box = nullptr;
+}
+
+walk::Box Win32Driver::boxShown(const MessageBoxes::Shown &shown) const
+{
+    walk::Box box{shown.text, shown.caption, kindOf(shown.owner), shown.hasIcon, shown.buttons};
+    if (box.owner && questionNumber(*box.owner))
+        box.ownerRows = m_program->rows(*box.owner);
+    // The system disables only the box's owner: every other window is the program's to hold.
+    for (int k = 0; k <= int(WindowKind::About); ++k)
+        if (const Win32Window *window = m_program->window(WindowKind(k));
+            window && ::IsWindowEnabled(window->hwnd()))
+            box.note(window->layout().name + " takes input beside it");
+    box.note(checkMirrors());
+    return box;
+}
+
+std::optional<WindowKind> Win32Driver::kindOf(HWND hwnd) const
+{
+    for (int k = 0; k <= int(WindowKind::About); ++k)
+        if (const Win32Window *window = m_program->window(WindowKind(k));
+            hwnd && window && window->hwnd() == hwnd)
+            return WindowKind(k);
+    return std::nullopt;
+}
+
+bool Win32Driver::becomesActive(WindowKind kind)
+{
+    const Win32Window *window = m_program->window(kind);
+    return window &&
+           m_program->pumpUntil([window] { return ::GetActiveWindow() == window->hwnd(); }, 5000);
 }
 
 void Win32Driver::restart(const std::vector<WindowKind> &opened)
 {
     m_program.reset();
     m_program = std::make_unique<Win32Program>();
-    m_boxesAtStart = m_boxes.shown.size();
+    m_shown.clear();
     if (opened.empty())
         m_program->shell.run();
     for (WindowKind kind : opened)
@@ -84,6 +120,11 @@ void Win32Driver::perform(const Action &action, const std::function<void()> &whi
     case Input::Click:
         click(action.role == design::ControlRole::Answer ? window->answer(action.choice)
                                                          : window->control(action.role));
+        break;
+    case Input::Press: // what an automation client's Invoke sends
+        ::PostMessageA(action.role == design::ControlRole::Answer ? window->answer(action.choice)
+                                                                  : window->control(action.role),
+                       BM_CLICK, 0, 0);
         break;
     case Input::AccessKey:
         activate(window);
@@ -141,7 +182,12 @@ void Win32Driver::performLate(const walk::LateCommand &command)
     case walk::LateCommand::Press: // what an automation client's Invoke sends
         ::PostMessageA(button, BM_CLICK, 0, 0);
         break;
+    case walk::LateCommand::Menu:
+        ::PostMessageA(window->hwnd(), WM_COMMAND, WPARAM(menuId(window, command.menu)), 0);
+        break;
     }
+    if (m_box)
+        dispatchWhileUp(m_box);
 }
 
 std::optional<walk::Focus> Win32Driver::focusIn(WindowKind kind)
@@ -152,14 +198,6 @@ std::optional<walk::Focus> Win32Driver::focusIn(WindowKind kind)
         if (control.hwnd == focus)
             return walk::Focus{control.design->role, control.design->choice};
     return std::nullopt;
-}
-
-std::vector<std::string> Win32Driver::messages() const
-{
-    std::vector<std::string> texts;
-    for (std::size_t i = m_boxesAtStart; i < m_boxes.shown.size(); ++i)
-        texts.push_back(m_boxes.shown[i].text);
-    return texts;
 }
 
 std::vector<std::string> Win32Driver::rows(WindowKind question) const
@@ -191,15 +229,29 @@ std::string Win32Driver::checkFace() const
             continue;
         if (!::IsWindowVisible(window->hwnd()))
             return window->layout().name + " is open but not visible";
-        const OrderingQuestion *attempt = m_program->shell.attempt(k);
-        if (!attempt)
-            continue;
-        if (m_program->rows(WindowKind(k)) != attempt->answers())
-            return "the list does not show the attempt's rows";
-        for (std::size_t c = 0; c < attempt->definition().choices.size(); ++c)
-            if (bool(::IsWindowEnabled(window->answer(c))) != attempt->isAvailable(c))
-                return "an answer button's state differs from its choice";
+        if (!::IsWindowEnabled(window->hwnd()))
+            return window->layout().name + " takes no input";
     }
+    if (const std::string differs = checkMirrors(); !differs.empty())
+        return differs;
+    // A closed window goes once the loop is idle.
+    const auto closedLeft = [this]() -> HWND {
+        std::vector<HWND> windows;
+        ::EnumThreadWindows(
+            ::GetCurrentThreadId(),
+            [](HWND hwnd, LPARAM found) -> BOOL {
+                if (isProgramWindow(hwnd))
+                    reinterpret_cast<std::vector<HWND> *>(found)->push_back(hwnd);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&windows));
+        for (HWND hwnd : windows)
+            if (!kindOf(hwnd))
+                return hwnd;
+        return nullptr;
+    };
+    if (!m_program->pumpUntil([&] { return !closedLeft(); }, 5000))
+        return "a closed window is still there: " + textOf(closedLeft());
     // The window manager hands the X focus on in its own time (after a box, say), and Wine
     // follows it: the keyboard must come to rest in a window of the program.
     const auto inProgram = [] {
@@ -211,6 +263,22 @@ std::string Win32Driver::checkFace() const
         return "the keyboard is in no window of the program (focus " + textOf(focus) + ", active " +
                textOf(::GetActiveWindow()) + ", foreground " + textOf(::GetForegroundWindow()) +
                ")";
+    }
+    return {};
+}
+
+std::string Win32Driver::checkMirrors() const
+{
+    for (int k = 1; k <= questionCount; ++k) {
+        const Win32Window *window = m_program->window(questionWindow(k));
+        const OrderingQuestion *attempt = m_program->shell.attempt(k);
+        if (!window || !attempt)
+            continue;
+        if (m_program->rows(questionWindow(k)) != attempt->answers())
+            return "the list does not show the attempt's rows";
+        for (std::size_t c = 0; c < attempt->definition().choices.size(); ++c)
+            if (bool(::IsWindowEnabled(window->answer(c))) != attempt->isAvailable(c))
+                return "an answer button's state differs from its choice";
     }
     return {};
 }

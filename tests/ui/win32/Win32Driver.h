@@ -25,7 +25,8 @@ public:
     std::optional<walk::Focus> focusIn(WindowKind kind) override;
     // The dialog keys act at once, and a key goes where the focus is when it is read.
     bool keysFollowTheFocus() const override { return true; }
-    std::vector<std::string> messages() const override;
+    std::vector<walk::Box> boxes() const override { return m_shown; }
+    bool becomesActive(WindowKind kind) override;
     std::vector<std::string> rows(WindowKind question) const override;
     bool ended() const override { return m_program->shell.hasEnded(); }
     std::string checkFace() const override;
@@ -34,10 +35,18 @@ private:
     void click(HWND button);
     void activate(Win32Window *window);
     void typeAccessKey(WindowKind kind, design::ControlRole role);
+    // What happens while a box is up: the late commands, if any, and what the box was.
+    void whileUp(const MessageBoxes::Shown &shown);
+    std::optional<WindowKind> kindOf(HWND hwnd) const;
+    // Every open question window's list and answers show its attempt: empty, or what differs.
+    std::string checkMirrors() const;
+    // The box up now, as the user sees it.
+    walk::Box boxShown(const MessageBoxes::Shown &shown) const;
 
     MessageBoxes m_boxes;
     std::unique_ptr<Win32Program> m_program;
-    std::size_t m_boxesAtStart = 0;
+    std::vector<walk::Box> m_shown; // since the restart
+    HWND m_box = nullptr;           // the box up now
     std::function<void()> m_whileBoxIsUp;
 };
 

@@ -1,5 +1,6 @@
 // The Win32 face, driven through its windows' own messages under Wine: the window table, the
 // layouts against the designs, the keyboard, message boxes and the end of the program.
+#include "SystemObjects.h"
 #include "Win32TestSupport.h"
 
 #include "core/Catalogue.h"
@@ -19,13 +20,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
+#include <map>
 #include <optional>
 #include <set>
 
 namespace trivell::win32 {
 namespace {
 
-using testing::dispatchWhileUp;
 using testing::MessageBoxes;
 using testing::textOf;
 using testing::Win32Program;
@@ -417,76 +418,6 @@ TEST(Win32Face, TextBeyondAsciiIsShownAsWritten)
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{text});
 }
 
-TEST(Win32Face, TypicalPassOnQuestionFour)
-{
-    Win32Program program;
-    MessageBoxes boxes;
-    Win32Window &q4 = program.open(WindowKind::Question4);
-    const char *order[] = {"Command6", "Command10", "Command9", "Command8"};
-    for (const char *name : order) {
-        program.click(WindowKind::Question4, name);
-        EXPECT_FALSE(::IsWindowEnabled(program.control(WindowKind::Question4, name))) << name;
-    }
-    const std::vector<std::string> rows = {"Blue", "Red", "White", "Yellow"};
-    EXPECT_EQ(program.rows(WindowKind::Question4), rows);
-    boxes.whileShown = [&](const MessageBoxes::Shown &) {
-        EXPECT_EQ(program.rows(WindowKind::Question4), rows);
-    };
-    program.click(WindowKind::Question4, "Command1");
-    ASSERT_EQ(boxes.texts(), std::vector<std::string>{"Yes!"});
-    EXPECT_EQ(boxes.shown[0].caption, design::applicationTitle());
-    EXPECT_EQ(boxes.shown[0].owner, q4.hwnd());
-    EXPECT_FALSE(boxes.shown[0].hasIcon);
-    EXPECT_EQ(program.rows(WindowKind::Question4), rows);
-    for (const char *name : order)
-        EXPECT_TRUE(::IsWindowEnabled(program.control(WindowKind::Question4, name))) << name;
-
-    program.click(WindowKind::Question4, "Command4");
-    EXPECT_EQ(program.openKinds(), std::vector<WindowKind>{WindowKind::Question5});
-}
-
-// MessageBoxA's loop still dispatches posted and sent messages: none of them may run a
-// command or close a window while the box is up.
-TEST(Win32Face, NothingRunsWhileAMessageBoxIsUp)
-{
-    Win32Program program;
-    MessageBoxes boxes;
-    program.open(WindowKind::About);
-    Win32Window &q1 = program.open(WindowKind::Question1);
-    solve(program, WindowKind::Question1);
-    boxes.whileShown = [&](const MessageBoxes::Shown &shown) {
-        ::PostMessageA(program.control(WindowKind::Question1, "Command4"), BM_CLICK, 0, 0);
-        ::PostMessageA(program.control(WindowKind::Question1, "Command2"), BM_CLICK, 0, 0);
-        ::PostMessageA(q1.hwnd(), WM_CLOSE, 0, 0);
-        ::SendMessageA(program.window(WindowKind::About)->hwnd(), WM_CLOSE, 0, 0);
-        ::SendMessageA(q1.hwnd(), WM_COMMAND, Win32Window::firstMenuId, 0); // File/Exit
-        dispatchWhileUp(shown.box);
-        EXPECT_FALSE(::IsWindowEnabled(program.window(WindowKind::About)->hwnd()))
-            << "every window of the program waits for the box";
-    };
-    program.click(WindowKind::Question1, "Command1");
-    program.pump();
-    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Perfect"});
-    EXPECT_EQ(program.openKinds(),
-              (std::vector<WindowKind>{WindowKind::Question1, WindowKind::About}));
-    EXPECT_EQ(program.rows(WindowKind::Question1).size(), question(1).expected.size());
-    EXPECT_FALSE(program.shell.hasEnded());
-    EXPECT_TRUE(::IsWindowEnabled(program.window(WindowKind::About)->hwnd()));
-}
-
-TEST(Win32Face, AMessageBelongsToTheWindowThatRaisedIt)
-{
-    Win32Program program;
-    MessageBoxes boxes;
-    Win32Window &about = program.open(WindowKind::About);
-    program.open(WindowKind::Question1);
-    program.click(WindowKind::About, "cmdSysInfo");
-    ASSERT_EQ(boxes.texts(),
-              std::vector<std::string>{"System Information Is Unavailable At This Time"});
-    EXPECT_EQ(boxes.shown[0].owner, about.hwnd());
-    EXPECT_EQ(::GetActiveWindow(), about.hwnd());
-}
-
 TEST(Win32Face, FileExitEndsTheProgramAndClosingTheLastWindowDoesToo)
 {
     {
@@ -589,49 +520,92 @@ TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
     }
 }
 
-// Every Win32 object the face makes is freed again: the count stays flat over forty openings of
-// the About window and eighty moves between questions.
+// Every system object the face makes is freed again, counted at the system's own calls: over
+// forty rounds of the start page, the About window, changes of dpi and moves between questions,
+// the program holds what it held before, and once it has ended, nothing it made.
 TEST(Win32Face, NoHandleIsLeftBehind)
 {
-    Win32Program program;
-    program.open(WindowKind::Question1);
-    const long before = liveHandles;
-    for (int round = 0; round < 40; ++round) {
-        program.key(VK_DELETE); // Info/About
-        ASSERT_NE(program.window(WindowKind::About), nullptr);
+    const auto round = [](Win32Program &program) {
+        program.open(WindowKind::Start);
+        program.click(WindowKind::Start, "Image5"); // the logo: on to question 1
+        program.key(VK_DELETE);                     // Info/About
+        for (WindowKind kind : {WindowKind::Question1, WindowKind::About}) {
+            HWND hwnd = program.window(kind)->hwnd();
+            for (int dpi : {144, 96}) {
+                RECT suggested;
+                ::GetWindowRect(hwnd, &suggested);
+                ::SendMessageA(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                               reinterpret_cast<LPARAM>(&suggested));
+            }
+        }
         program.click(WindowKind::About, "cmdOK");
-        const QuestionDefinition &q1 = question(1);
-        for (std::size_t choice : solvingPicks(q1))
-            program.click(WindowKind::Question1, q1.choices[choice].controlName.c_str());
+        solve(program, WindowKind::Question1);
         program.click(WindowKind::Question1, "Command4"); // on to question 2
         program.click(WindowKind::Question2, "Command5"); // and back
-        ASSERT_EQ(liveHandles, before) << "after round " << round;
+        program.pump();
+    };
+    {
+        // What the test's own helpers make once and keep (a window that reads typed keys).
+        Win32Program first;
+        first.open(WindowKind::Question1);
+        round(first);
     }
+    const std::map<std::string, int> beforeTheProgram = testing::heldObjects();
+    {
+        Win32Program program;
+        program.open(WindowKind::Question1);
+        round(program);
+        // The count sees what the windows are made of: every window, control, font and menu.
+        Win32Window &q1 = *program.window(WindowKind::Question1);
+        EXPECT_TRUE(testing::holds(q1.hwnd()));
+        EXPECT_TRUE(testing::holds(::GetMenu(q1.hwnd())));
+        for (const BuiltControl &control : q1.controls()) {
+            EXPECT_TRUE(testing::holds(control.hwnd)) << control.design->name;
+            EXPECT_TRUE(testing::holds(
+                reinterpret_cast<HFONT>(::SendMessageA(control.hwnd, WM_GETFONT, 0, 0))))
+                << control.design->name;
+        }
+        const std::map<std::string, int> before = testing::heldObjects();
+        for (int n = 0; n < 40; ++n) {
+            round(program);
+            ASSERT_EQ(testing::heldObjects(), before) << "after round " << n;
+        }
+    }
+    EXPECT_EQ(testing::heldObjects(), beforeTheProgram) << "once the program has ended";
 }
 
-// A change of the system's colours (a high-contrast theme) repaints every window in them.
+// A change of the system's colours (a high-contrast theme) repaints every window in them, each
+// in the colour of its design's background: the start page in the menu bar's, the other windows
+// in the dialogs'. Behind the labels too, which the windows colour themselves.
 TEST(Win32Face, WindowsTakeTheSystemsColours)
 {
     Win32Program program;
-    Win32Window &start = program.open(WindowKind::Start);
-    Win32Window &q2 = program.open(WindowKind::Question2);
-    const int indexes[] = {COLOR_MENUBAR, COLOR_BTNFACE};
-    const COLORREF original[] = {::GetSysColor(COLOR_MENUBAR), ::GetSysColor(COLOR_BTNFACE)};
-    const COLORREF changed[] = {RGB(0, 0, 128), RGB(128, 0, 0)};
-    ::SetSysColors(2, indexes, changed);
-    program.pump();
-    const auto backgroundOf = [](Win32Window &window) {
+    const std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::Question2,
+                                           WindowKind::About};
+    for (WindowKind kind : kinds)
+        program.open(kind);
+    const COLORREF menuBar = RGB(0, 0, 128), dialogs = RGB(128, 0, 0);
+    const COLORREF menuBarBefore = ::GetSysColor(COLOR_MENUBAR),
+                   dialogsBefore = ::GetSysColor(COLOR_BTNFACE);
+    const SystemColours changed(program, {{COLOR_MENUBAR, menuBar}, {COLOR_BTNFACE, dialogs}});
+    for (WindowKind kind : kinds) {
+        Win32Window &window = *program.window(kind);
+        SCOPED_TRACE(window.layout().name);
+        const bool startPage = kind == WindowKind::Start;
+        const COLORREF now = startPage ? menuBar : dialogs;
+        const COLORREF before = startPage ? menuBarBefore : dialogsBefore;
         ::UpdateWindow(window.hwnd());
         HDC dc = ::GetDC(window.hwnd());
-        const COLORREF pixel = ::GetPixel(dc, 2, 2); // no control stands there
+        EXPECT_EQ(::GetPixel(dc, 2, 2), now) << "no control stands there";
         ::ReleaseDC(window.hwnd(), dc);
-        return pixel;
-    };
-    const COLORREF startBackground = backgroundOf(start), questionBackground = backgroundOf(q2);
-    ::SetSysColors(2, indexes, original);
-    program.pump();
-    EXPECT_EQ(startBackground, changed[0]) << "the start page takes the menu bar's colour";
-    EXPECT_EQ(questionBackground, changed[1]) << "a question takes the dialogs' colour";
+        for (const BuiltControl &control : window.controls()) {
+            if (control.design->kind != design::ControlKind::Label)
+                continue;
+            const std::set<COLORREF> drawn = drawnColours(control.hwnd);
+            EXPECT_TRUE(drawn.count(now)) << control.design->name;
+            EXPECT_FALSE(drawn.count(before)) << control.design->name;
+        }
+    }
 }
 
 // A screen reader names a list by the label just before it in Z order: the answer list by the

@@ -243,6 +243,9 @@ bool Win32Program::pumpUntil(const std::function<bool()> &done, DWORD millisecon
 void Win32Program::settle()
 {
     pump();
+    // Where the manager never comes to a window (its focus went to a box that came up meanwhile,
+    // say), this waits its time out and goes on: it only paces the test, whose own checks of
+    // the keyboard follow.
     pumpUntil([this] { return !windowManager.owesFocus(); }, 5000);
 }
 
@@ -372,7 +375,13 @@ void MessageBoxes::answer(HWND box)
     const std::string text = textOf(::GetDlgItem(box, 0xFFFF));
     HWND icon = ::GetDlgItem(box, 0x0014);
     const bool hasIcon = icon && ::SendMessageW(icon, STM_GETICON, 0, 0) != 0;
-    shown.push_back({::GetWindow(box, GW_OWNER), textOf(box), text, hasIcon, box});
+    int buttons = 0;
+    for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        char name[16] = {};
+        ::GetClassNameA(child, name, sizeof name);
+        buttons += std::string(name) == "Button" && ::IsWindowVisible(child);
+    }
+    shown.push_back({::GetWindow(box, GW_OWNER), textOf(box), text, hasIcon, box, buttons});
     if (whileShown)
         whileShown(shown.back());
     ::RemovePropA(box, "answered");

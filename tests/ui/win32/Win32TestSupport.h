@@ -87,6 +87,7 @@ public:
         std::string text;
         bool hasIcon;
         HWND box;
+        int buttons; // that can be seen
     };
 
     MessageBoxes();

@@ -2,7 +2,7 @@
 # Under a window manager (openbox), Del on question 1 brings the open About window to the front
 # with the keyboard: when it is behind question 1, and when the window manager has minimised it.
 # Drives trivell.exe from outside, as a person does:  front-under-wm.sh PROGRAM
-# Needs the Wine prefix, the X display and the openbox that windows-tests.sh sets up.
+# Runs in a Wine session of its own (in-session.sh): its X display and openbox.
 set -uo pipefail
 program=$1
 /usr/lib/wine/wine64 "$program" </dev/null >/dev/null 2>&1 &
@@ -11,14 +11,15 @@ trap 'kill $pid 2>/dev/null; xdotool keyup Delete Tab Return >/dev/null 2>&1' EX
 
 failed=0
 check() { if "$@"; then echo "ok: $*"; else echo "FAILED: $*"; failed=1; fi; }
-# The window of that name, once it is there.
+# The window of that name, once it is there; fails when it does not come.
 window() {
     local id
     for _ in $(seq 100); do
-        id=$(xdotool search --limit 1 --name "^$1\$" 2>/dev/null) && [[ -n $id ]] && break
+        id=$(xdotool search --limit 1 --name "^$1\$" 2>/dev/null) && [[ -n $id ]] && echo "$id" && return 0
         sleep 0.05
     done
-    echo "$id"
+    echo "FAILED: no window named $1" >&2
+    return 1
 }
 # True once the active window is the one named, within a few seconds.
 becomes_active() {
@@ -49,14 +50,14 @@ is_above() {
     [[ -n ${first:-} && -n ${second:-} ]] && (( first > second ))
 }
 
-start=$(window Startpage)
+start=$(window Startpage) || exit 1
 xdotool windowactivate --sync "$start"
-becomes_active Startpage
+check becomes_active Startpage
 xdotool key Tab Tab Return # to the logo, which starts the quiz
-q1=$(window 'First question')
+q1=$(window 'First question') || exit 1
 check becomes_active 'First question'
 xdotool key Delete
-about=$(window 'About Trivell')
+about=$(window 'About Trivell') || exit 1
 check becomes_active 'About Trivell'
 
 # Behind question 1.
