@@ -23,19 +23,19 @@ MEMORY_KEYS = ("peak_rss_kib", "peak_working_set_kib")
 
 def start(command):
     """One start: ms to the painted window, ms to the exit, CPU ms, peak KiB."""
-    with tempfile.TemporaryFile() as errors:
+    # Into files rather than pipes: a server the program starts (Wine's) may hold them open.
+    with tempfile.TemporaryFile("w+") as output, tempfile.TemporaryFile("w+") as errors:
         begun = time.time_ns()
-        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                   stderr=errors, text=True)
-        output = process.stdout.read()
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=output,
+                                   stderr=errors)
         _, status, usage = os.wait4(process.pid, 0)
         ended = time.time_ns()
-        process.returncode = os.waitstatus_to_exitcode(status)
-        if process.returncode != 0:
-            errors.seek(0)
-            sys.exit(f"{command[-1]} exited with {process.returncode}:\n"
-                     + errors.read().decode(errors="replace")[-2000:])
-    values = dict(line.split(None, 1) for line in output.splitlines() if " " in line)
+        code = os.waitstatus_to_exitcode(status)
+        output.seek(0)
+        errors.seek(0)
+        if code != 0:
+            sys.exit(f"{command[-1]} exited with {code}:\n{errors.read()[-2000:]}")
+        values = dict(line.split(None, 1) for line in output.read().splitlines() if " " in line)
     painted = int(values["painted_at_ns"])
     peak = next(int(float(values[key])) for key in MEMORY_KEYS if key in values)
     if not begun < painted <= ended:
