@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target benchmarks_win32 >/dev/null
 bin=build/windows/bench/win32
-runs=${TRIVELL_BENCH_RUNS:-50}
+runs=${TRIVELL_BENCH_RUNS:-100}
 
 export WINEPREFIX=$(mktemp -d) WINEDEBUG=-all WINEARCH=win64
 # Xvfb picks a free display number itself and tells it on a pipe.

@@ -29,7 +29,7 @@ echo "|---|---:|---:|---:|"
 echo "| instructions, exec to the painted window (callgrind) | $trivell_ir | $bare_ir |" \
     "$(awk -v a="$trivell_ir" -v b="$bare_ir" 'BEGIN { printf "%.3f", a / b }') |"
 echo
-scripts/interleaved.py --runs "${TRIVELL_BENCH_RUNS:-50}" --title "Qt start-up" \
+scripts/interleaved.py --runs "${TRIVELL_BENCH_RUNS:-100}" --title "Qt start-up" \
     Trivell $bin/bench_startup_trivell "bare Qt" $bin/bench_startup_bare
 echo
 

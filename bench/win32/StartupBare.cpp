@@ -65,12 +65,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
                                        tops[i], 609, 49, window, nullptr, instance, nullptr);
         ::SendMessageW(label, WM_SETFONT, WPARAM(large), FALSE);
     }
+    // Exit with the default button's frame, as the start page shows it.
     const wchar_t *captions[] = {L"E&xit", L"&?????"};
+    const DWORD kinds[] = {BS_DEFPUSHBUTTON, BS_PUSHBUTTON};
     const int lefts[] = {208, 392};
     for (int i = 0; i < 2; ++i) {
         HWND button = ::CreateWindowExW(0, L"BUTTON", captions[i],
-                                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                                        lefts[i], 384, 129, 49, window, nullptr, instance, nullptr);
+                                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | kinds[i], lefts[i],
+                                        384, 129, 49, window, nullptr, instance, nullptr);
         ::SendMessageW(button, WM_SETFONT, WPARAM(large), FALSE);
     }
     ::CreateWindowExW(0, L"BUTTON", L"Korvex logo", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 24, 384,
