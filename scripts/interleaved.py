@@ -7,8 +7,9 @@ Each program prints, once its first window is painted, the wall clock at that mo
 ("painted_at_ns", nanoseconds of the Unix epoch) and its peak memory ("peak_rss_kib" or
 "peak_working_set_kib"). A start is timed from just before the exec to that moment, so the end
 of either program is not counted; the time to its exit is shown beside it. The starts
-alternate, so that a machine that slows down or speeds up meanwhile weighs on both alike, and
-the ratio is the median of the ratios of each pair. Prints a Markdown table.
+alternate, each side first in every other pair, so that a machine that slows down or speeds up
+meanwhile weighs on both alike, and the ratio is the median of the ratios of each pair. Prints
+a Markdown table.
 """
 import argparse
 import os
@@ -46,7 +47,7 @@ def start(command):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--runs", type=int, default=40)
+    parser.add_argument("--runs", type=int, default=100)
     parser.add_argument("--warmup", type=int, default=3)
     parser.add_argument("--runner", default="", help="a command that runs each program (wine64)")
     parser.add_argument("--title", default="start-up")
@@ -61,9 +62,10 @@ def main():
         for command in commands:
             start(command)
     runs = [[], []]
-    for _ in range(args.runs):
-        for side, command in enumerate(commands):
-            runs[side].append(start(command))
+    for n in range(args.runs):
+        # Each goes first in every other pair, so that neither always finds the other's traces.
+        for side in (0, 1) if n % 2 == 0 else (1, 0):
+            runs[side].append(start(commands[side]))
 
     def median(side, field):
         return statistics.median(run[field] for run in runs[side])
