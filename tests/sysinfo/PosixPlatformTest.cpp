@@ -64,6 +64,17 @@ protected:
     }
     fs::path mark(const std::string &name) const { return dir / ("ran-" + name); }
 
+    // A process's command line, or nothing once it has gone: one that ends while it is read
+    // makes the read fail.
+    static std::string commandLineOf(const fs::path &process)
+    {
+        try {
+            std::ifstream in(process / "cmdline");
+            return {std::istreambuf_iterator<char>(in), {}};
+        } catch (const std::ios_base::failure &) {
+            return {};
+        }
+    }
     // Whether every program started from the scratch folder has ended, within a few seconds.
     // The launcher returns once the tool it started runs (its command line names its file
     // here), so after this every mark that will be left is there, and one missing never comes.
@@ -72,9 +83,7 @@ protected:
         const auto running = [this] {
             std::error_code error;
             for (const fs::directory_entry &process : fs::directory_iterator("/proc", error)) {
-                std::ifstream in(process.path() / "cmdline");
-                const std::string commandLine{std::istreambuf_iterator<char>(in), {}};
-                if (commandLine.find(dir.string()) != std::string::npos)
+                if (commandLineOf(process.path()).find(dir.string()) != std::string::npos)
                     return true;
             }
             return false;
