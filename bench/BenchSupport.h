@@ -7,9 +7,11 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 #include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
 namespace trivell::bench {
 
@@ -45,11 +47,34 @@ inline long peakResidentKiB()
     return usage.ru_maxrss;
 }
 
-inline void reportPeakAndQuit()
+// Once the program's first window has been painted, whole: prints the wall clock at that moment
+// (for scripts/interleaved.py, which took it just before the exec) and the peak resident set,
+// and ends the event loop; under callgrind, the count stops there. Watches every widget, so it
+// needs no hold on the program's windows.
+inline void reportWhenFirstPainted()
 {
-    std::printf("peak_rss_kib %ld\n", peakResidentKiB());
-    std::fflush(stdout);
-    QCoreApplication::quit();
+    struct Watcher : QObject {
+        bool painted = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && !painted) {
+                painted = true;
+                QTimer::singleShot(0, [] {
+                    CALLGRIND_STOP_INSTRUMENTATION;
+                    timespec now{};
+                    clock_gettime(CLOCK_REALTIME, &now);
+                    std::printf("painted_at_ns %lld%09ld\npeak_rss_kib %ld\n",
+                                static_cast<long long>(now.tv_sec), now.tv_nsec, peakResidentKiB());
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                });
+            }
+            return false;
+        }
+    };
+    auto *watcher = new Watcher;
+    watcher->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watcher);
 }
 
 } // namespace trivell::bench

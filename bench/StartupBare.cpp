@@ -1,26 +1,53 @@
-// The baseline: a bare Qt Widgets program showing one maximized window with as many widgets as
-// the start page (five labels, two buttons, one picture).
+// The baseline: a bare Qt Widgets program showing one maximized window with the start page's
+// controls (five labels, two buttons and the logo) in their places, with the same texts, fonts,
+// pictures and window icon, written out with plain Qt calls: no tables, shell or flow.
 #include "BenchSupport.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/trivell/app-icon-16.png"));
+    icon.addFile(QStringLiteral(":/trivell/app-icon-32.png"));
+    QApplication::setWindowIcon(icon);
+
     QWidget window;
-    for (int i = 0; i < 5; ++i)
-        (new QLabel(QStringLiteral("A line of instructions that wraps inside its box."), &window))
-            ->setGeometry(32, 24 + 64 * i, 609, 49);
-    (new QPushButton(QStringLiteral("E&xit"), &window))->setGeometry(208, 384, 129, 49);
-    (new QPushButton(QStringLiteral("&?????"), &window))->setGeometry(392, 384, 129, 49);
-    QPixmap picture(126, 48);
-    picture.fill(Qt::darkBlue);
+    window.setWindowTitle(QStringLiteral("Startpage"));
+    QFont arial12(QStringLiteral("Arial"));
+    arial12.setPointSizeF(12);
+    arial12.setStyleHint(QFont::SansSerif);
+    const char *texts[] = {
+        "Welcome to the testprogram that will help you pass the certifications exams.",
+        "How it works it easy. Simple follow the text in top of each question.",
+        "Then click the \"Grade\" button.",
+        "If succeed. The take \"Next Question\". Else, retake the question.",
+        "Simply click on the Korvex logo and start your training.",
+    };
+    const int tops[] = {24, 88, 168, 240, 312};
+    for (int i = 0; i < 5; ++i) {
+        auto *label = new QLabel(QString::fromLatin1(texts[i]), &window);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setFont(arial12);
+        label->setGeometry(32, tops[i], 609, 49);
+    }
+    const char *captions[] = {"E&xit", "&?????"};
+    const int lefts[] = {208, 392};
+    for (int i = 0; i < 2; ++i) {
+        auto *button = new QPushButton(QString::fromLatin1(captions[i]), &window);
+        button->setFont(arial12);
+        button->setGeometry(lefts[i], 384, 129, 49);
+    }
     auto *logo = new QLabel(&window);
-    logo->setPixmap(picture);
+    logo->setPixmap(QPixmap(QStringLiteral(":/trivell/logo.png")));
     logo->setGeometry(24, 384, 126, 48);
+    window.resize(686, 558);
     window.showMaximized();
-    trivell::bench::onFirstPaint(&window, trivell::bench::reportPeakAndQuit);
+    trivell::bench::reportWhenFirstPainted();
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the program against bare Qt baselines built beside it and prints a Markdown report.
-# Instruction counts come from callgrind (repeatable); wall times from hyperfine (noisy).
+# Instruction counts come from callgrind (repeatable); wall times from starts of the program and
+# its baseline in turn (scripts/interleaved.py), whose ratio holds when the machine is busy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,26 +19,18 @@ instructions() {
         sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-peak() { for _ in 1 2 3 4 5; do "$1" 2>/dev/null | sed -n 's/peak_rss_kib //p'; done | median; }
 
 echo "## Start-up: exec to the first painted start page"
 echo
 trivell_ir=$(instructions $bin/bench_startup_trivell)
 bare_ir=$(instructions $bin/bench_startup_bare)
-hyperfine --warmup 3 --runs 30 --export-json build/default/startup.json --style none \
-    $bin/bench_startup_trivell $bin/bench_startup_bare >/dev/null 2>&1
-read -r trivell_ms bare_ms < <(python3 -c '
-import json, sys
-r = json.load(open("build/default/startup.json"))["results"]
-print(" ".join("%.1f" % (x["mean"] * 1000) for x in r))')
 echo "| | Trivell | bare Qt | ratio |"
 echo "|---|---:|---:|---:|"
-echo "| instructions (callgrind) | $trivell_ir | $bare_ir | $(ratio "$trivell_ir" "$bare_ir") |"
-echo "| wall time, mean of 30 (hyperfine) | $trivell_ms ms | $bare_ms ms | $(ratio "$trivell_ms" "$bare_ms") |"
-trivell_rss=$(peak $bin/bench_startup_trivell)
-bare_rss=$(peak $bin/bench_startup_bare)
-echo "| peak resident memory, median of 5 | $trivell_rss KiB | $bare_rss KiB | $(ratio "$trivell_rss" "$bare_rss") |"
+echo "| instructions, exec to the painted window (callgrind) | $trivell_ir | $bare_ir |" \
+    "$(awk -v a="$trivell_ir" -v b="$bare_ir" 'BEGIN { printf "%.3f", a / b }') |"
+echo
+scripts/interleaved.py --runs "${TRIVELL_BENCH_RUNS:-100}" --title "Qt start-up" \
+    Trivell $bin/bench_startup_trivell "bare Qt" $bin/bench_startup_bare
 echo
 
 echo "## Growth: one answer pick with rows already in the list"

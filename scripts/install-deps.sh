@@ -17,7 +17,7 @@ packaging_tests=(softhsm2 libengine-pkcs11-openssl opensc python3 python3-yaml g
 tests=(googletest libgtest-dev clang-format-14 cppcheck git "${windows[@]}" "${wine[@]}"
     "${packaging_tests[@]}" desktop-file-utils appstream dpkg-dev lintian)
 screens=(xvfb openbox x11-utils imagemagick "${windows[@]}" wine wine64)
-benches=(valgrind hyperfine python3 "${windows[@]}" wine wine64 xvfb openbox x11-utils)
+benches=(valgrind python3 "${windows[@]}" wine wine64 xvfb openbox x11-utils)
 
 case "${1:-}" in
 run) wanted=("${build[@]}") ;;

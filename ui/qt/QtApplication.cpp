@@ -2,8 +2,7 @@
 
 #include "trivell/Identity.h"
 #include "ui/qt/AppIdentity.h"
-
-#include <QIcon>
+#include "ui/qt/Pictures.h"
 
 namespace trivell::ui {
 
@@ -15,10 +14,7 @@ QtApplication::QtApplication(int argc, char *argv[])
     QApplication::setApplicationVersion(versionText());
     QGuiApplication::setDesktopFileName(QString::fromUtf8(
         identity::applicationId.data(), qsizetype(identity::applicationId.size())));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/trivell/app-icon-16.png"));
-    icon.addFile(QStringLiteral(":/trivell/app-icon-32.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(applicationIcon());
     QObject::connect(&m_face, &QtFace::ended, &m_application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     m_application.whenHandlerFails([this] { m_shell.cannotGoOn(); });

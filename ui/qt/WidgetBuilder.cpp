@@ -5,6 +5,7 @@
 #include "ui/qt/ColouredLabel.h"
 #include "ui/qt/LineControl.h"
 #include "ui/qt/PictureButton.h"
+#include "ui/qt/Pictures.h"
 #include "ui/qt/ScrollingClient.h"
 
 #include <QAbstractButton>
@@ -19,19 +20,6 @@ namespace {
 using design::ControlKind;
 using design::ControlLayout;
 using design::WindowLayout;
-
-QString resourceOf(design::Asset picture)
-{
-    switch (picture) {
-    case design::Asset::Logo:
-        return QStringLiteral(":/trivell/logo.png");
-    case design::Asset::AboutIcon:
-        return QStringLiteral(":/trivell/about-icon.png");
-    case design::Asset::None:
-        break;
-    }
-    return {};
-}
 
 QColor qColour(const design::Colour &colour)
 {
@@ -68,10 +56,10 @@ QWidget *createControl(const ControlLayout &control, QWidget *client)
         return list;
     }
     case ControlKind::Logo:
-        return new PictureButton(QPixmap(resourceOf(control.picture)), client);
+        return new PictureButton(designPicture(control.picture), client);
     case ControlKind::Icon: {
         auto *icon = new QLabel(client);
-        icon->setPixmap(QPixmap(resourceOf(control.picture)));
+        icon->setPixmap(designPicture(control.picture));
         icon->setAlignment(Qt::AlignCenter);
         icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         icon->setLineWidth(2);

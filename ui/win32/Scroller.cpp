@@ -77,6 +77,13 @@ void Scroller::update()
 {
     if (m_updating || !m_window)
         return;
+    // Content shown whole, unscrolled and without a bar: nothing changes, and a window that fits
+    // its screen spends nothing on scroll bars.
+    const SIZE view = viewSize();
+    const bool barShown = ::GetWindowLongW(m_window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL);
+    if (!barShown && m_content.cx <= view.cx && m_content.cy <= view.cy && m_offset.x == 0 &&
+        m_offset.y == 0)
+        return;
     m_updating = true;
     // A bar whose page holds the whole content is hidden.
     const auto setBar = [this](int bar, LONG content, LONG page) {
@@ -89,7 +96,6 @@ void Scroller::update()
     };
     // A bar shows only where the content does not fit the client without bars. Showing one
     // narrows the client and may call for the other; the sizes settle within a few rounds.
-    const SIZE view = viewSize();
     if (m_content.cy <= view.cy)
         setBar(SB_VERT, m_content.cy, view.cy);
     if (m_content.cx <= view.cx)

@@ -63,8 +63,10 @@ void putLabelsBeforeWhatTheyName(const std::vector<BuiltControl> &built,
     };
     for (const BuiltControl &control : built) {
         HWND label = hwndOf(layout.labelOf(*control.design));
+        if (!label)
+            continue;
         HWND above = ::GetWindow(control.hwnd, GW_HWNDPREV);
-        if (!label || label == above)
+        if (label == above)
             continue;
         ::SetWindowPos(label, above ? above : HWND_TOP, 0, 0, 0, 0,
                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -37,6 +37,18 @@ Win32Face::Win32Face(FrontKeeper front) : m_front(front)
     // Controls 6): Windows draws them classic where it has styles off, as in high contrast.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
+}
+
+Win32Face::~Win32Face()
+{
+    if (m_owner)
+        ::SetWindowLongPtrW(m_owner.get(), GWLP_USERDATA, 0);
+}
+
+HWND Win32Face::owner()
+{
+    if (m_owner)
+        return m_owner.get();
     static const bool registered = [] {
         WNDCLASSW c{};
         c.lpfnWndProc = &Win32Face::ownerProcedure;
@@ -51,17 +63,27 @@ Win32Face::Win32Face(FrontKeeper front) : m_front(front)
     if (!m_owner)
         throw std::runtime_error("cannot create the program's owner window");
     ::SetWindowLongPtrW(m_owner.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    return m_owner.get();
 }
 
-Win32Face::~Win32Face()
+LRESULT Win32Face::endOfSession(UINT message, WPARAM wParam)
 {
-    ::SetWindowLongPtrW(m_owner.get(), GWLP_USERDATA, 0);
+    if (message == WM_QUERYENDSESSION)
+        return TRUE; // nothing to keep: the session may end, or the program close for an update
+    // WM_ENDSESSION. Restart Manager (ENDSESSION_CLOSEAPP) waits for the program to end; at the
+    // end of the session Windows ends it once every program has answered. Each window of the
+    // program is told; the program ends with the first.
+    if (wParam && m_programEvents)
+        m_programEvents->sessionEnding();
+    return 0;
 }
 
 std::unique_ptr<shell::FaceWindow> Win32Face::createWindow(const design::WindowLayout &layout,
                                                            shell::WindowEvents &events)
 {
-    return std::make_unique<Win32Window>(layout, events, m_owner.get(), dpi::ofSystem(), m_front);
+    return std::make_unique<Win32Window>(
+        layout, events, layout.taskbarEntry ? nullptr : owner(), dpi::ofSystem(), m_front,
+        [this](UINT message, WPARAM wParam) { return endOfSession(message, wParam); });
 }
 
 void Win32Face::presentMessage(shell::FaceWindow *owner, const std::string &text)
@@ -89,7 +111,7 @@ void Win32Face::presentMessage(shell::FaceWindow *owner, const std::string &text
 void Win32Face::callWhenIdle(std::function<void()> task)
 {
     m_idleTasks.push_back(std::move(task));
-    ::PostMessageW(m_owner.get(), idleMessage, 0, 0);
+    ::PostMessageW(owner(), idleMessage, 0, 0);
 }
 
 void Win32Face::endLoop()
@@ -143,13 +165,8 @@ LRESULT CALLBACK Win32Face::ownerProcedure(HWND hwnd, UINT message, WPARAM wPara
                 face->runIdleTasks();
             return 0;
         case WM_QUERYENDSESSION:
-            return TRUE; // nothing to keep: the session may end, or the program close for an update
         case WM_ENDSESSION:
-            // Restart Manager (ENDSESSION_CLOSEAPP) waits for the program to end; at the end of
-            // the session Windows ends it once every program has answered.
-            if (wParam && face && face->m_programEvents)
-                face->m_programEvents->sessionEnding();
-            return 0;
+            return face ? face->endOfSession(message, wParam) : TRUE;
         default:
             break;
         }

@@ -40,12 +40,17 @@ public:
     void process(MSG &message);
 
 private:
+    // The hidden window that owns the windows without a taskbar entry and runs the idle tasks,
+    // made the first time one of them needs it. The start page needs neither: a hidden
+    // top-level window made before it cost its start-up under Wine about 3%.
+    HWND owner();
+    // WM_QUERYENDSESSION and WM_ENDSESSION, which Windows sends every top-level window: each
+    // window of the program, the hidden one too, answers them here.
+    LRESULT endOfSession(UINT message, WPARAM wParam);
     static LRESULT CALLBACK ownerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void runIdleTasks();
 
     FrontKeeper m_front;
-    // Hidden; owns the windows that have no taskbar entry, runs idle tasks, and hears the end of
-    // the session, which Windows tells every top-level window.
     OwnedWindow m_owner;
     std::vector<std::function<void()>> m_idleTasks;
     shell::ProgramEvents *m_programEvents = nullptr;

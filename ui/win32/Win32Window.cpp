@@ -122,8 +122,9 @@ BOOL unbindAndDestroy(HWND hwnd)
 }
 
 Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents &events,
-                         HWND owner, int dpi, FrontKeeper front)
-    : m_layout(layout), m_events(events), m_front(front), m_dpi(dpi), m_fonts(dpi)
+                         HWND owner, int dpi, FrontKeeper front, SessionAnswer session)
+    : m_layout(layout), m_events(events), m_front(front), m_session(std::move(session)), m_dpi(dpi),
+      m_fonts(dpi)
 {
     registerClass(&Win32Window::procedure);
     const FrameStyle frame = frameStyle(m_layout.frame);
@@ -542,6 +543,11 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
     case WM_CLOSE:
         m_events.closeRequested();
         return 0;
+    case WM_QUERYENDSESSION:
+    case WM_ENDSESSION:
+        if (m_session)
+            return m_session(message, wParam);
+        break;
     case WM_NCDESTROY: {
         // Destroyed by the system while still bound: not through the shell, which holds it open.
         HWND gone = m_hwnd.release();

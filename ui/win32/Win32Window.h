@@ -10,6 +10,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -21,13 +22,18 @@ namespace trivell::win32 {
 BOOL unbindAndDestroy(HWND hwnd);
 using BoundWindow = Owned<HWND, &unbindAndDestroy>;
 
+// Answers WM_QUERYENDSESSION or WM_ENDSESSION (with its wParam), which Windows sends every
+// top-level window at the end of the session.
+using SessionAnswer = std::function<LRESULT(UINT message, WPARAM wParam)>;
+
 // One window of the program, built from its design: it reports what its controls and menu
 // are used for, and mirrors the attempt the shell hands it.
 class Win32Window final : public shell::FaceWindow {
 public:
-    // `owner` owns the windows that have no taskbar entry; `front` brings windows to the front.
+    // `owner` owns the windows that have no taskbar entry; `front` brings windows to the front;
+    // `session` answers the end of the session.
     Win32Window(const design::WindowLayout &layout, shell::WindowEvents &events, HWND owner,
-                int dpi, FrontKeeper front);
+                int dpi, FrontKeeper front, SessionAnswer session);
     ~Win32Window() override;
     Win32Window(const Win32Window &) = delete;
     Win32Window &operator=(const Win32Window &) = delete;
@@ -85,6 +91,7 @@ private:
     const design::WindowLayout &m_layout;
     shell::WindowEvents &m_events;
     FrontKeeper m_front;
+    SessionAnswer m_session;
     std::vector<design::MenuRole> m_menuRoles; // by menu id, from firstMenuId
     int m_dpi;
     FontSet m_fonts;

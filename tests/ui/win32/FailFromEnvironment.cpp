@@ -1,6 +1,6 @@
 // The program as its end-to-end fault test builds it: with TRIVELL_FAIL_WINDOW_AT=n in its
 // environment, the n-th window or control it asks for cannot be created (the first is the
-// face's hidden owner window).
+// start page's window).
 #include "FailingCreateWindow.h"
 
 #include <cwchar>

@@ -109,9 +109,8 @@ TEST(ProgramFailure, TheProgramSaysItCannotGoOnOnceAndEndsWithStatusOne)
         int failWindowAt;
     };
     const std::vector<Case> cases = {
-        {"the face's owner window, before the shell is there", 1},
-        {"the start page's window", 2},
-        {"a control of the start page", 4},
+        {"the start page's window", 1},
+        {"a control of the start page", 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -263,6 +263,44 @@ TEST(Win32Face, StartPageLeadsIntoTheQuizByTheLogoOnly)
     EXPECT_EQ(::GetFocus(), program.control(WindowKind::Question1, "Command1"));
 }
 
+// The thread's top-level windows of the program's own classes, shown or hidden: not the
+// message-only ones, nor the system's (the input method's window).
+std::vector<HWND> topLevelWindows()
+{
+    std::vector<HWND> found;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM list) -> BOOL {
+            if (::GetAncestor(hwnd, GA_PARENT) == ::GetDesktopWindow() &&
+                reinterpret_cast<HMODULE>(::GetClassLongPtrW(hwnd, GCLP_HMODULE)) ==
+                    ::GetModuleHandleW(nullptr))
+                reinterpret_cast<std::vector<HWND> *>(list)->push_back(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// The start page opens without any other window, hidden or not: the hidden one that owns the
+// windows without a taskbar entry comes with the first of them, and stays hidden.
+TEST(Win32Face, TheStartPageOpensAlone)
+{
+    Win32Program program;
+    program.shell.run();
+    program.pump();
+    HWND start = program.window(WindowKind::Start)->hwnd();
+    EXPECT_EQ(topLevelWindows(), std::vector<HWND>{start});
+    // Question 2 has no taskbar entry. (The About window would realize the classic dialog font
+    // here, before the later tests of this process add its bitmap face.)
+    HWND second = program.open(WindowKind::Question2).hwnd();
+    HWND owner = ::GetWindow(second, GW_OWNER);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_FALSE(::IsWindowVisible(owner));
+    const std::vector<HWND> windows = topLevelWindows();
+    EXPECT_EQ(std::set<HWND>(windows.begin(), windows.end()),
+              (std::set<HWND>{start, second, owner}));
+}
+
 TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
 {
     const BitmapSansSerif bitmapSansSerif;

@@ -71,6 +71,18 @@ TEST(Win32SessionEnd, TheProgramLetsTheSessionEndAndEndsAtOnce)
     EXPECT_TRUE(loopEndsWith(0));
 }
 
+// With the start page alone, the only window of the program, it is that window that hears it.
+TEST(Win32SessionEnd, TheStartPageAloneLetsTheSessionEnd)
+{
+    Win32Program program;
+    program.shell.run();
+    program.pump();
+    EXPECT_TRUE(endSession(true));
+    EXPECT_TRUE(program.shell.hasEnded());
+    EXPECT_TRUE(visibleWindows().empty());
+    EXPECT_TRUE(loopEndsWith(0));
+}
+
 // A grade's box is up when Windows asks: the box goes with the program's loop, and nothing comes
 // up again after it.
 TEST(Win32SessionEnd, TheProgramEndsWhileAMessageBoxIsUp)
