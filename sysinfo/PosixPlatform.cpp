@@ -65,8 +65,8 @@ void closeQuietly(int fd)
 
 class PosixPlatform : public PlatformServices {
 public:
-    std::optional<RegistryText> readText(RegistryRoot, const std::string &,
-                                         const std::string &) override
+    std::optional<FoundValue> readValue(RegistryRoot, const std::string &,
+                                        const std::string &) override
     {
         return std::nullopt;
     }
