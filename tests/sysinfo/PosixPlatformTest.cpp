@@ -15,6 +15,7 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <new>
 #include <sstream>
 #include <thread>
 
