@@ -27,13 +27,21 @@ struct ProgramInvocation {
     bool operator==(const ProgramInvocation &) const = default;
 };
 
-// A registry value read as text. Only a string stored whole, with its terminating NUL, can name
-// a program: a number or a string cut short is read, but never started.
+// A registry value as the launcher holds it. Only a string stored whole, with its terminating
+// NUL, can name a program: a number, a string cut short or nothing read at all is never started.
 struct RegistryText {
     std::string text; // UTF-8
-    bool wholeString = true;
+    bool wholeString = false;
 
     bool operator==(const RegistryText &) const = default;
+};
+
+// What the registry holds under a value name: its text, or none for a type that is read as no
+// text (anything but a string, an expandable string or a 32-bit number).
+struct FoundValue {
+    std::optional<RegistryText> text;
+
+    bool operator==(const FoundValue &) const = default;
 };
 
 // A program could not be started.
@@ -47,10 +55,10 @@ class PlatformServices {
 public:
     virtual ~PlatformServices() = default;
 
-    // A value recorded under the key, read as text; nothing when the key or the value is missing
-    // or cannot be read as text.
-    virtual std::optional<RegistryText> readText(RegistryRoot root, const std::string &keyName,
-                                                 const std::string &valueName) = 0;
+    // A value recorded under the key; nothing when the key or the value is missing or cannot be
+    // read (too long for the launcher's buffer, or text that is no valid UTF-16).
+    virtual std::optional<FoundValue> readValue(RegistryRoot root, const std::string &keyName,
+                                                const std::string &valueName) = 0;
     // True when a file (not a folder) of exactly this full name exists; a name that depends on
     // the working folder names none.
     virtual bool fileExists(const std::string &fullName) = 0;

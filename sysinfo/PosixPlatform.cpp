@@ -1,5 +1,5 @@
 // Systems without a registry: nothing is recorded there, the tools offered are the desktop
-// tools found on PATH, best first, and programs are started with posix_spawn, never through a
+// tools found on PATH, best first, and programs are started by fork and exec, never through a
 // shell.
 #include "sysinfo/PlatformServices.h"
 
@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,10 +62,17 @@ void closeQuietly(int fd)
     }
 }
 
+// Writes errno into the pipe; async-signal-safe, for the child of a fork.
+void reportError(int fd) noexcept
+{
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = ::write(fd, &error, sizeof error);
+}
+
 class PosixPlatform : public PlatformServices {
 public:
-    std::optional<RegistryText> readText(RegistryRoot, const std::string &,
-                                         const std::string &) override
+    std::optional<FoundValue> readValue(RegistryRoot, const std::string &,
+                                        const std::string &) override
     {
         return std::nullopt;
     }
@@ -92,13 +98,14 @@ public:
             argv.push_back(word.data());
         argv.push_back(nullptr);
 
-        // A short-lived child spawns the tool and reports the outcome through a pipe, so the
-        // tool is adopted by the system and never left behind as our zombie.
+        // A short-lived child starts the tool and ends at once, so the tool is adopted by the
+        // system and never left behind as our zombie. The pipe is closed on exec from the
+        // moment it exists: a program another thread starts meanwhile never holds it open. The
+        // tool writes the error that kept it from running into it; it closes with nothing in
+        // it once the tool runs.
         int report[2];
-        if (::pipe(report) != 0)
+        if (::pipe2(report, O_CLOEXEC) != 0)
             throw LaunchError(std::strerror(errno));
-        ::fcntl(report[0], F_SETFD, FD_CLOEXEC);
-        ::fcntl(report[1], F_SETFD, FD_CLOEXEC);
 
         const pid_t child = ::fork();
         if (child < 0) {
@@ -108,9 +115,16 @@ public:
             throw LaunchError(std::strerror(error));
         }
         if (child == 0) {
-            pid_t tool = 0;
-            const int error = ::posix_spawn(&tool, argv[0], nullptr, nullptr, argv.data(), environ);
-            [[maybe_unused]] const ssize_t written = ::write(report[1], &error, sizeof error);
+            // The copy of a process with other threads: only async-signal-safe calls from here
+            // on, for their locks are held here for good.
+            const pid_t tool = ::_Fork();
+            if (tool == 0) {
+                ::execve(argv[0], argv.data(), environ);
+                reportError(report[1]); // it did not run
+                ::_exit(127);
+            }
+            if (tool < 0)
+                reportError(report[1]);
             ::_exit(0);
         }
 
@@ -120,13 +134,15 @@ public:
         do {
             got = ::read(report[0], &error, sizeof error);
         } while (got < 0 && errno == EINTR);
+        const int readError = errno;
         closeQuietly(report[0]);
         while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
         }
-        if (got != sizeof error)
-            throw LaunchError("the program could not be started");
-        if (error != 0)
-            throw LaunchError(std::strerror(error));
+        if (got < 0)
+            throw LaunchError(std::strerror(readError));
+        if (got != 0)
+            throw LaunchError(got == sizeof error ? std::strerror(error)
+                                                  : "the program could not be started");
     }
 
     bool fileExists(const std::string &fullName) override { return isRegularFile(fullName); }

@@ -6,14 +6,15 @@ namespace trivell::sysinfo {
 
 std::optional<RegistryData> decodeRegistryValue(const RegistryQuery &query)
 {
-    if (query.result != win32::errorSuccess)
+    if (query.result != registryCodes::success)
         return std::nullopt;
 
     // Nothing past the buffer is read, whatever size the query reports.
     const std::size_t length = std::min<std::size_t>(query.size, query.buffer.size());
     const unsigned char *data = query.buffer.data();
     switch (query.type) {
-    case win32::regSz: {
+    case registryCodes::string:
+    case registryCodes::expandableString: {
         // Little-endian UTF-16; an odd last byte is no character, and leaves the string cut short.
         std::u16string text;
         for (std::size_t i = 0; i + 1 < length; i += 2)
@@ -21,18 +22,22 @@ std::optional<RegistryData> decodeRegistryValue(const RegistryQuery &query)
         const bool terminated = length % 2 == 0 && !text.empty() && text.back() == u'\0';
         if (terminated)
             text.pop_back();
-        return RegistryData{text, terminated};
+        const RegistryForm form = query.type == registryCodes::string
+                                      ? RegistryForm::String
+                                      : RegistryForm::ExpandableString;
+        return RegistryData{form, text, terminated};
     }
-    case win32::regDword: {
+    case registryCodes::number: {
         // Little-endian; a shorter value reads as its low bytes.
         std::uint32_t number = 0;
         for (std::size_t i = std::min<std::size_t>(length, 4); i-- > 0;)
             number = number << 8 | data[i];
         const std::string digits = std::to_string(number);
-        return RegistryData{std::u16string(digits.begin(), digits.end()), false};
+        return RegistryData{RegistryForm::Number, std::u16string(digits.begin(), digits.end()),
+                            false};
     }
     default:
-        return std::nullopt;
+        return RegistryData{RegistryForm::NoText, {}, false};
     }
 }
 

@@ -13,14 +13,7 @@ const std::string programFile = "\\MSINFO32.EXE";
 
 void SystemInfoLauncher::StartSysInfo()
 {
-    bool started = false;
-    try {
-        started = tryStart();
-    } catch (...) {
-        // Whatever went wrong, the user gets the one message and can try again.
-        started = false;
-    }
-    if (!started)
+    if (!tryStart())
         m_showMessage(std::string(unavailableMessage));
 }
 
@@ -28,15 +21,12 @@ bool SystemInfoLauncher::tryStart()
 {
     // A value that is found ends the search, even when it names nothing that can start; only a
     // string stored whole is taken as a name.
-    if (const auto tool = m_platform.readText(RegistryRoot::LocalMachine, toolKey, toolValue))
-        return tool->wholeString && startRecorded(tool->text);
-    if (const auto folder =
-            m_platform.readText(RegistryRoot::LocalMachine, folderKey, folderValue)) {
-        const std::string program = folder->text + programFile;
-        if (!folder->wholeString || !m_platform.fileExists(program))
-            return false;
-        m_platform.start({program, {}});
-        return true;
+    RegistryText path;
+    if (GetKeyValue(RegistryRoot::LocalMachine, toolKey, toolValue, path))
+        return path.wholeString && startRecorded(path.text);
+    if (GetKeyValue(RegistryRoot::LocalMachine, folderKey, folderValue, path)) {
+        const std::string program = path.text + programFile;
+        return path.wholeString && m_platform.fileExists(program) && started({program, {}});
     }
     // Where the registry records neither, the system's own tools.
     return startFirstThatStarts(m_platform.toolCandidates());
@@ -46,33 +36,39 @@ bool SystemInfoLauncher::startRecorded(const std::string &command)
 {
     const std::optional<ProgramInvocation> program = recordedProgram(
         command, [this](const std::string &file) { return m_platform.fileExists(file); });
-    if (!program)
-        return false;
-    m_platform.start(*program);
-    return true;
+    return program && started(*program);
 }
 
 bool SystemInfoLauncher::startFirstThatStarts(const std::vector<std::string> &tools)
 {
     for (const std::string &tool : tools) {
-        try {
-            m_platform.start({tool, {}});
+        if (started({tool, {}}))
             return true;
-        } catch (const LaunchError &) {
-            // The next tool may start.
-        }
     }
     return false;
 }
 
-bool SystemInfoLauncher::GetKeyValue(RegistryRoot keyRoot, const std::string &keyName,
-                                     const std::string &valueName, std::string &keyValue)
+bool SystemInfoLauncher::started(const ProgramInvocation &program)
 {
-    keyValue.clear();
-    const std::optional<RegistryText> value = m_platform.readText(keyRoot, keyName, valueName);
-    if (!value)
+    try {
+        m_platform.start(program);
+        return true;
+    } catch (const LaunchError &) {
+        // A tool that will not start is the user's to hear of; the button can be used again.
         return false;
-    keyValue = value->text;
+    }
+}
+
+bool SystemInfoLauncher::GetKeyValue(RegistryRoot keyRoot, const std::string &keyName,
+                                     const std::string &valueName, RegistryText &keyValue)
+{
+    const std::optional<FoundValue> value = m_platform.readValue(keyRoot, keyName, valueName);
+    if (!value) {
+        keyValue = {};
+        return false;
+    }
+    if (value->text)
+        keyValue = *value->text;
     return true;
 }
 

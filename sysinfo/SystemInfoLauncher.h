@@ -24,16 +24,20 @@ public:
     {
     }
 
+    // Starts the tool, or shows the message when none will start. Any other failure (memory
+    // that runs out, a fault of the program) is no missing tool: it goes on to the caller.
     void StartSysInfo();
 
-    // Reads one value as text into keyValue; true when it was read. On failure keyValue is empty.
+    // Reads one value into keyValue; true when it was read. A value of a type that is read as
+    // no text leaves keyValue as it was; on failure keyValue is emptied.
     bool GetKeyValue(RegistryRoot keyRoot, const std::string &keyName, const std::string &valueName,
-                     std::string &keyValue);
+                     RegistryText &keyValue);
 
 private:
     bool tryStart();
     bool startRecorded(const std::string &command);
     bool startFirstThatStarts(const std::vector<std::string> &tools);
+    bool started(const ProgramInvocation &program);
 
     PlatformServices &m_platform;
     MessageSink m_showMessage;

@@ -4,6 +4,7 @@
 #include "sysinfo/RegistryValue.h"
 #include "text/Utf16.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -66,12 +67,42 @@ bool isFile(const std::wstring &name)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// The text with each %NAME% replaced by that environment variable's value, as Windows reads a
+// path it records as "%SystemRoot%\...". An inner NUL would end the text for the system, so each
+// part between NULs is expanded on its own and the NULs are kept. Nothing when the system cannot
+// expand it (a result beyond its limit).
+std::optional<std::wstring> expanded(const std::wstring &text)
+{
+    std::wstring whole;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(text.find(L'\0', start), text.size());
+        const std::wstring part = text.substr(start, end - start);
+        std::wstring result(part.size() + 1, L'\0');
+        for (;;) {
+            const DWORD needed =
+                ::ExpandEnvironmentStringsW(part.c_str(), result.data(), DWORD(result.size()));
+            if (needed == 0)
+                return std::nullopt;
+            if (needed <= result.size()) {
+                result.resize(needed - 1); // the NUL
+                break;
+            }
+            result.assign(needed, L'\0');
+        }
+        whole += result;
+        if (end == text.size())
+            return whole;
+        whole += L'\0';
+        start = end + 1;
+    }
+}
+
 class WindowsPlatform : public PlatformServices {
 public:
     explicit WindowsPlatform(OpenKey openKey) : m_openKey(openKey) {}
 
-    std::optional<RegistryText> readText(RegistryRoot root, const std::string &keyName,
-                                         const std::string &valueName) override
+    std::optional<FoundValue> readValue(RegistryRoot root, const std::string &keyName,
+                                        const std::string &valueName) override
     {
         const std::optional<std::wstring> wideKey = toUtf16(keyName),
                                           wideValue = toUtf16(valueName);
@@ -91,13 +122,17 @@ public:
         const std::optional<RegistryData> data = decodeRegistryValue({result, type, buffer, size});
         if (!data)
             return std::nullopt;
+        if (data->form == RegistryForm::NoText)
+            return FoundValue{};
+        std::optional<std::wstring> wideText(std::in_place, data->text.begin(), data->text.end());
+        if (data->form == RegistryForm::ExpandableString)
+            wideText = expanded(*wideText);
         // A string that is no valid UTF-16 (a lone surrogate) names no file the launcher can
         // carry as text.
-        const std::optional<std::string> text =
-            toUtf8(std::wstring(data->text.begin(), data->text.end()));
+        const std::optional<std::string> text = wideText ? toUtf8(*wideText) : std::nullopt;
         if (!text)
             return std::nullopt;
-        return RegistryText{*text, data->wholeString};
+        return FoundValue{RegistryText{*text, data->wholeString}};
     }
 
     void start(const ProgramInvocation &program) override

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <new>
+#include <stdexcept>
+
 namespace trivell::sysinfo {
 namespace {
 
@@ -24,6 +28,7 @@ struct LaunchCase {
     bool message;
     Values otherValues = {};               // numbers and strings cut short
     std::vector<std::string> offered = {}; // the system's own tools, outside the registry
+    std::set<std::pair<std::string, std::string>> textless = {}; // of a type read as no text
 };
 
 void expectOutcome(const LaunchCase &c)
@@ -35,6 +40,7 @@ void expectOutcome(const LaunchCase &c)
     platform.missingFiles = c.missing;
     platform.unstartable = c.unstartable;
     platform.candidates = c.offered;
+    platform.textless = c.textless;
     std::vector<std::string> shown;
     SystemInfoLauncher launcher(platform, [&](const std::string &t) { shown.push_back(t); });
     launcher.StartSysInfo();
@@ -146,6 +152,25 @@ TEST(StartSysInfo, FollowsTheLookupsInOrder)
          {},
          true,
          {{folder, "C:\\tools"}}},
+        // A list of strings, binary data: read, as no text, so the search ends there.
+        {"a tool of a type read as no text; the folder is not tried",
+         {{folder, "C:\\tools"}},
+         {},
+         {},
+         {},
+         true,
+         {},
+         {},
+         {tool}},
+        {"a folder of a type read as no text names none",
+         {},
+         {},
+         {},
+         {},
+         true,
+         {},
+         {"/usr/bin/hardinfo"},
+         {folder}},
     };
     for (const LaunchCase &c : cases)
         expectOutcome(c);
@@ -239,38 +264,74 @@ TEST(StartSysInfo, StartsTheRecordedCommandAsOneProgramAndItsArguments)
         expectOutcome(c);
 }
 
-TEST(GetKeyValue, GivesTheTextOrEmptiesTheVariable)
+TEST(GetKeyValue, GivesTheTextLeavesItOrEmptiesTheVariable)
 {
     FakePlatform platform;
     platform.values[{"K", "V"}] = "text";
     platform.otherValues[{"K", "N"}] = "42";
+    platform.textless.insert({"K", "B"});
     SystemInfoLauncher launcher(platform, [](const std::string &) {});
-    std::string value = "left over";
+    RegistryText value{"left over", true};
     EXPECT_TRUE(launcher.GetKeyValue(RegistryRoot::LocalMachine, "K", "V", value));
-    EXPECT_EQ(value, "text");
+    EXPECT_EQ(value, (RegistryText{"text", true}));
     EXPECT_TRUE(launcher.GetKeyValue(RegistryRoot::LocalMachine, "K", "N", value));
-    EXPECT_EQ(value, "42");
+    EXPECT_EQ(value, (RegistryText{"42", false}));
+    value = {"left over", true};
+    EXPECT_TRUE(launcher.GetKeyValue(RegistryRoot::LocalMachine, "K", "B", value));
+    EXPECT_EQ(value, (RegistryText{"left over", true})) << "a value read as no text";
     EXPECT_FALSE(launcher.GetKeyValue(RegistryRoot::LocalMachine, "K", "missing", value));
-    EXPECT_EQ(value, "");
+    EXPECT_EQ(value, RegistryText{});
 }
 
-TEST(StartSysInfo, AnyFailureGivesTheMessageAndCanBeRetried)
+// Only a tool that will not start is a tool that is unavailable; what else fails is a fault of
+// the program, which its caller must hear of.
+TEST(StartSysInfo, OnlyAToolThatWillNotStartGivesTheMessage)
 {
-    struct Throwing : FakePlatform {
-        std::optional<RegistryText> readText(RegistryRoot, const std::string &,
-                                             const std::string &) override
-        {
-            throw std::runtime_error("registry gone");
+    using Call = FakePlatform::Call;
+    struct Case {
+        const char *what;
+        Call call;
+        std::exception_ptr thrown;
+        bool message;
+    };
+    const auto outOfMemory = std::make_exception_ptr(std::bad_alloc());
+    const std::vector<Case> cases = {
+        {"the tool will not start", Call::Start, std::make_exception_ptr(LaunchError("no")), true},
+        {"memory runs out as it starts", Call::Start, outOfMemory, false},
+        {"memory runs out as the registry is read", Call::ReadValue, outOfMemory, false},
+        {"the file check fails", Call::FileExists,
+         std::make_exception_ptr(std::logic_error("fault")), false},
+        {"memory runs out as the tools are looked for", Call::ToolCandidates, outOfMemory, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePlatform platform;
+        // The recorded folder leads to the file check and the start; with the folder's value
+        // missing, the system's own tools are looked for.
+        if (c.call != Call::ToolCandidates)
+            platform.values[folder] = "C:\\tools";
+        platform.throws[c.call] = c.thrown;
+        int shown = 0;
+        SystemInfoLauncher launcher(platform, [&](const std::string &t) {
+            EXPECT_EQ(t, unavailable);
+            ++shown;
+        });
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            if (c.message) {
+                launcher.StartSysInfo();
+                EXPECT_EQ(shown, attempt) << "and the button can be used again";
+            } else {
+                std::exception_ptr caught;
+                try {
+                    launcher.StartSysInfo();
+                } catch (...) {
+                    caught = std::current_exception();
+                }
+                EXPECT_EQ(caught, c.thrown) << "the failure itself goes on";
+                EXPECT_EQ(shown, 0);
+            }
         }
-    } platform;
-    int shown = 0;
-    SystemInfoLauncher launcher(platform, [&](const std::string &t) {
-        EXPECT_EQ(t, unavailable);
-        ++shown;
-    });
-    launcher.StartSysInfo();
-    launcher.StartSysInfo();
-    EXPECT_EQ(shown, 2);
+    }
 }
 
 } // namespace

@@ -2,15 +2,106 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <new>
 #include <sstream>
 #include <thread>
+
+// What the launcher asks of the system as it starts a program, seen through the link (the test
+// is linked with --wrap for each call below): every pipe as it is made, and the calls that are
+// not async-signal-safe, which a forked copy of a process with other threads must not make.
+namespace watched {
+
+struct Counts {
+    std::atomic<int> pipesLeftOpenOnExec;
+    std::atomic<int> unsafeCallsInACopy;
+};
+
+// Shared with every copy of this process, so what a copy does is counted here.
+Counts &counts()
+{
+    static Counts *shared = [] {
+        void *memory = ::mmap(nullptr, sizeof(Counts), PROT_READ | PROT_WRITE,
+                              MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            std::abort();
+        return new (memory) Counts{};
+    }();
+    return *shared;
+}
+
+const pid_t testProcess = ::getpid();
+
+// A program another thread starts while the pipe is open would hold it, unless it is closed on
+// exec from the moment it is made.
+void made(int result, const int fds[2])
+{
+    for (int i = 0; result == 0 && i < 2; ++i) {
+        if (!(::fcntl(fds[i], F_GETFD) & FD_CLOEXEC))
+            ++counts().pipesLeftOpenOnExec;
+    }
+}
+
+void unsafeCall()
+{
+    if (::getpid() != testProcess)
+        ++counts().unsafeCallsInACopy;
+}
+
+} // namespace watched
+
+extern "C" {
+int __real_pipe(int fds[2]);
+int __real_pipe2(int fds[2], int flags);
+pid_t __real_fork();
+int __real_posix_spawn(pid_t *pid, const char *file, const posix_spawn_file_actions_t *actions,
+                       const posix_spawnattr_t *attributes, char *const argv[], char *const envp[]);
+int __real_posix_spawnp(pid_t *pid, const char *file, const posix_spawn_file_actions_t *actions,
+                        const posix_spawnattr_t *attributes, char *const argv[],
+                        char *const envp[]);
+
+int __wrap_pipe(int fds[2])
+{
+    const int result = __real_pipe(fds);
+    watched::made(result, fds);
+    return result;
+}
+int __wrap_pipe2(int fds[2], int flags)
+{
+    const int result = __real_pipe2(fds, flags);
+    watched::made(result, fds);
+    return result;
+}
+pid_t __wrap_fork()
+{
+    watched::unsafeCall();
+    return __real_fork();
+}
+int __wrap_posix_spawn(pid_t *pid, const char *file, const posix_spawn_file_actions_t *actions,
+                       const posix_spawnattr_t *attributes, char *const argv[], char *const envp[])
+{
+    watched::unsafeCall();
+    return __real_posix_spawn(pid, file, actions, attributes, argv, envp);
+}
+int __wrap_posix_spawnp(pid_t *pid, const char *file, const posix_spawn_file_actions_t *actions,
+                        const posix_spawnattr_t *attributes, char *const argv[], char *const envp[])
+{
+    watched::unsafeCall();
+    return __real_posix_spawnp(pid, file, actions, attributes, argv, envp);
+}
+}
 
 namespace trivell::sysinfo {
 namespace {
@@ -216,6 +307,29 @@ TEST_F(ToolsOnPath, StartPassesEachArgumentAsOneWordWithoutAShell)
     makePlatformServices()->start({tool.string(), {"two words", "$HOME", ";", "'q'"}});
     ASSERT_TRUE(waitForMark("probe"));
     EXPECT_EQ(markText("probe"), "two words\n$HOME\n;\n'q'\n");
+}
+
+// The program has other threads (the toolkit's among them): a forked copy of it holds their
+// locks for good, and any program one of them starts inherits what is not closed on exec.
+TEST_F(ToolsOnPath, StartIsSafeInAProcessWithOtherThreads)
+{
+    const fs::path tool = addTool("probe");
+    const fs::path broken = addProgram(dir / "bin" / "broken", "broken", true, "no interpreter");
+    watched::counts().pipesLeftOpenOnExec = 0;
+    watched::counts().unsafeCallsInACopy = 0;
+    std::promise<void> done;
+    std::thread other([ended = done.get_future()] { ended.wait(); });
+    auto platform = makePlatformServices();
+    platform->start({tool.string(), {"x"}});
+    EXPECT_THROW(platform->start({broken.string(), {}}), LaunchError);
+    done.set_value();
+    other.join();
+    EXPECT_TRUE(waitForMark("probe"));
+    EXPECT_EQ(markText("probe"), "x\n");
+    EXPECT_EQ(watched::counts().pipesLeftOpenOnExec, 0)
+        << "a pipe that a program started meanwhile would hold open";
+    EXPECT_EQ(watched::counts().unsafeCallsInACopy, 0)
+        << "a call that is not async-signal-safe in a forked copy";
 }
 
 TEST_F(ToolsOnPath, StartRefusesWhatCannotRun)

@@ -203,7 +203,7 @@ protected:
             removeKey(key);
     }
 
-    bool read(const char *key, const char *name, std::string &value)
+    bool read(const char *key, const char *name, RegistryText &value)
     {
         return SystemInfoLauncher(*platform, [](const std::string &) {})
             .GetKeyValue(RegistryRoot::LocalMachine, key, name, value);
@@ -240,6 +240,9 @@ TEST_F(RealRegistry, ReadsWhatTheRegistryHolds)
         std::string text;
     };
     const std::string chars1023(1023, 'x'), chars1024(1024, 'x');
+    wchar_t systemRoot[MAX_PATH] = {};
+    ASSERT_GT(::GetEnvironmentVariableW(L"SystemRoot", systemRoot, MAX_PATH), 0u);
+    const std::string windows = text::toUtf8(systemRoot).value();
     const std::vector<Case> cases = {
         {"text", REG_SZ, "ABC", true, true, "ABC"},
         {"empty", REG_SZ, "", true, true, ""},
@@ -247,40 +250,59 @@ TEST_F(RealRegistry, ReadsWhatTheRegistryHolds)
         {"zero bytes", REG_SZ, "", false, true, ""},
         {"1023", REG_SZ, chars1023, true, true, chars1023},
         {"1024", REG_SZ, chars1024, true, false, ""},
-        {"expandable", REG_EXPAND_SZ, "%SystemRoot%", true, false, ""},
         {"Greek", REG_SZ, "C:\\εα\\Εργαλεία", true, true, "C:\\εα\\Εργαλεία"},
         {"CJK", REG_SZ, "C:\\工具", true, true, "C:\\工具"},
         {"full-width", REG_SZ, "ｍsinfo32.exe", true, true, "ｍsinfo32.exe"},
+        // As Windows records its own tool.
+        {"expandable", REG_EXPAND_SZ, "%SystemRoot%\\system32\\msinfo32.exe", true, true,
+         windows + "\\system32\\msinfo32.exe"},
+        {"expandable, no such variable", REG_EXPAND_SZ, "%Trivell No Such%", true, true,
+         "%Trivell No Such%"},
+        {"expandable, 1024", REG_EXPAND_SZ, chars1024, true, false, ""},
     };
     for (const Case &c : cases)
         storeText(scratchKey, c.name, c.type, c.data, c.nul);
     // Half of a surrogate pair is no text at all.
     storeUnits(scratchKey, "lone surrogate", REG_SZ, std::wstring(1, wchar_t(0xd83d)), true);
     storeBytes(scratchKey, "dword", REG_DWORD, std::string("\x2a\0\0\0", 4));
-    storeBytes(scratchKey, "binary", REG_BINARY, "\x01\x02\x03");
 
     for (const Case &c : cases) {
-        std::string value = "left over";
+        RegistryText value{"left over", false};
         EXPECT_EQ(read(scratchKey, c.name, value), c.read) << c.name;
-        EXPECT_EQ(value, c.text) << c.name;
+        EXPECT_EQ(value.text, c.text) << c.name;
+        EXPECT_EQ(value.wholeString, c.read && c.nul) << c.name;
     }
 
     // A full buffer with no NUL: Windows hands over the 1024 characters, Wine asks for room for
     // a NUL. Either way the value is whole or not read, never cut short.
     storeText(scratchKey, "1024 unterminated", REG_SZ, chars1024, false);
-    std::string value = "left over";
+    RegistryText value{"left over", false};
     if (read(scratchKey, "1024 unterminated", value))
-        EXPECT_EQ(value, chars1024);
+        EXPECT_EQ(value.text, chars1024);
     else
-        EXPECT_EQ(value, "");
+        EXPECT_EQ(value.text, "");
 
     EXPECT_TRUE(read(scratchKey, "dword", value));
-    EXPECT_EQ(value, "42");
-    EXPECT_FALSE(read(scratchKey, "binary", value));
+    EXPECT_EQ(value, (RegistryText{"42", false}));
     EXPECT_FALSE(read(scratchKey, "lone surrogate", value));
     EXPECT_FALSE(read(scratchKey, "missing", value));
     EXPECT_FALSE(read("SOFTWARE\\Trivell Tests\\No Such Key", "x", value));
-    EXPECT_EQ(value, "");
+    EXPECT_EQ(value, RegistryText{});
+
+    // Any other type is read, as no text: the variable keeps what it held. Data too long for the
+    // buffer is not read, whatever its type.
+    storeBytes(scratchKey, "binary", REG_BINARY, "\x01\x02\x03");
+    storeUnits(scratchKey, "list", REG_MULTI_SZ, std::wstring(L"C:\\a.exe\0C:\\b.exe\0", 18), true);
+    storeBytes(scratchKey, "none", REG_NONE, "x");
+    storeBytes(scratchKey, "qword", REG_QWORD, std::string("\x2a\0\0\0\0\0\0\0", 8));
+    for (const char *name : {"binary", "list", "none", "qword"}) {
+        value = {"left over", true};
+        EXPECT_TRUE(read(scratchKey, name, value)) << name;
+        EXPECT_EQ(value, (RegistryText{"left over", true})) << name;
+    }
+    storeBytes(scratchKey, "long binary", REG_BINARY, std::string(2 * 1024 + 1, 'b'));
+    EXPECT_FALSE(read(scratchKey, "long binary", value));
+    EXPECT_EQ(value, RegistryText{});
 }
 
 // Wine grants any rights, so the rights asked for are pinned here: reading only, which a user
@@ -340,6 +362,68 @@ TEST_F(ToolFolder, AToolThatDoesNotStartIsNotReplacedByTheFolder)
     storeText(folderKey, "MSINFO", REG_SZ, folder, true);
     EXPECT_EQ(launch(), std::vector<std::string>{std::string(unavailableMessage)});
     EXPECT_EQ(started, 0u);
+}
+
+// A string, an expandable string and a number are read as text; a value of any other type is
+// read as no text, and ends the search where it stands. A value too long for the buffer is not
+// read, whatever its type.
+TEST_F(ToolFolder, EachTypeOfValueStartsWhatItNamesOrEndsTheSearch)
+{
+    const std::wstring variable = L"TRIVELL_TOOLS";
+    ASSERT_TRUE(::SetEnvironmentVariableW(variable.c_str(), wide(folder).c_str()));
+    const auto bytesOf = [](const std::wstring &units) {
+        return std::string(reinterpret_cast<const char *>(units.data()),
+                           units.size() * sizeof(wchar_t));
+    };
+    struct Case {
+        const char *what;
+        const char *key; // the value that is stored as the case says
+        DWORD type;
+        std::string data; // the value's bytes
+        bool folderToo;   // the folder is recorded as well, as a string
+        bool starts;      // the folder's program; otherwise the message
+    };
+    const std::wstring name = wide(program), list = name + L'\0' + L'\0';
+    const std::vector<Case> cases = {
+        {"the tool as an expandable string", toolKey, REG_EXPAND_SZ,
+         bytesOf(L"%TRIVELL_TOOLS%\\MSINFO32.EXE" + std::wstring(1, L'\0')), false, true},
+        {"the folder as an expandable string", folderKey, REG_EXPAND_SZ,
+         bytesOf(L"%TRIVELL_TOOLS%" + std::wstring(1, L'\0')), false, true},
+        {"an expandable tool whose variable is not set; the folder is not tried", toolKey,
+         REG_EXPAND_SZ, bytesOf(L"%TRIVELL_NO_TOOLS%\\MSINFO32.EXE" + std::wstring(1, L'\0')), true,
+         false},
+        {"the tool as a list of strings; the folder is not tried", toolKey, REG_MULTI_SZ,
+         bytesOf(list), true, false},
+        {"the tool as binary data", toolKey, REG_BINARY, bytesOf(name), true, false},
+        {"the tool with no type", toolKey, REG_NONE, bytesOf(name), true, false},
+        {"the tool as a 64-bit number", toolKey, REG_QWORD, std::string("\x2a\0\0\0\0\0\0\0", 8),
+         true, false},
+        {"the folder as a list of strings", folderKey, REG_MULTI_SZ,
+         bytesOf(wide(folder) + L'\0' + L'\0'), false, false},
+        {"the folder as binary data", folderKey, REG_BINARY, bytesOf(wide(folder)), false, false},
+        {"binary data too long to read: the folder is tried", toolKey, REG_BINARY,
+         std::string(2 * 1024 + 2, 'b'), true, true},
+        {"an expandable tool of 1024 characters is not read: the folder is tried", toolKey,
+         REG_EXPAND_SZ, bytesOf(std::wstring(1024, L'x') + L'\0'), true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        removeKeys();
+        fs::remove(file(program + ".ran"));
+        storeBytes(c.key, c.key == toolKey ? "PATH" : "MSINFO", c.type, c.data);
+        if (c.folderToo)
+            storeText(folderKey, "MSINFO", REG_SZ, folder, true);
+        const std::vector<std::string> shown = launch();
+        if (c.starts) {
+            EXPECT_TRUE(shown.empty());
+            EXPECT_EQ(started, 1u);
+            EXPECT_TRUE(ran(program));
+        } else {
+            EXPECT_EQ(shown, std::vector<std::string>{std::string(unavailableMessage)});
+            EXPECT_EQ(started, 0u);
+        }
+    }
+    ::SetEnvironmentVariableW(variable.c_str(), nullptr);
 }
 
 TEST_F(ToolFolder, NothingToStartGivesTheMessage)
@@ -581,13 +665,13 @@ TEST_F(PlantedPrograms, OnlyTheFileAStringValueNamesInFullStarts)
          ""},
         {"an empty string", toolKey, REG_SZ, "", true, {"work\\msinfo32.exe"}, ""},
         {"a folder", toolKey, REG_SZ, "<root>\\tool.exe", true, {"tool.exe\\tool.exe"}, ""},
-        {"an expandable string is not read",
+        {"an expandable string",
          toolKey,
          REG_EXPAND_SZ,
          "<root>\\msinfo32.exe",
          true,
          {"msinfo32.exe"},
-         ""},
+         "msinfo32.exe"},
         {"a UNC name",
          toolKey,
          REG_SZ,

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <new>
 #include <stdexcept>
 
 namespace trivell::shell {
@@ -333,6 +335,18 @@ TEST(Shell, UselessStartsTheToolOrSaysItCannot)
             EXPECT_EQ(box.owner, "frmAbout");
         EXPECT_EQ(p.openKinds(), Kinds{About});
     }
+}
+
+// Memory that runs out while the tool is looked for is no missing tool: the program cannot go on.
+TEST(Shell, AFaultOfTheProgramInTheLauncherEndsIt)
+{
+    Running p;
+    p.platform->throws[sysinfo::testing::FakePlatform::Call::ReadValue] =
+        std::make_exception_ptr(std::bad_alloc());
+    p.open(About).use(ControlRole::SysInfo);
+    EXPECT_EQ(p.messages(), Texts{cannotGoOnText()});
+    EXPECT_TRUE(p.shell.hasFailed());
+    EXPECT_TRUE(p.shell.hasEnded());
 }
 
 // Windows ends the session, or closes the program for an update, while a grade's box is up: the
