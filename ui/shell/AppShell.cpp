@@ -5,6 +5,7 @@
 #include "core/QuizFlow.h"
 #include "sysinfo/SystemInfoLauncher.h"
 #include "ui/design/AppTexts.h"
+#include "ui/design/Speech.h"
 
 #include <algorithm>
 #include <optional>
@@ -289,6 +290,12 @@ void AppShell::answerCommand(ShellWindow &question, ControlRole role, std::size_
     else
         attempt.clear();
     question.mirrorAttempt();
+    // A choice and a clear are said once the window shows them, and once the focus has gone
+    // where it goes; Grade says its outcome in its box.
+    if (role == ControlRole::Answer)
+        question.window->announce(design::choiceJoined(attempt));
+    else if (role == ControlRole::Clear)
+        question.window->announce(design::listCleared());
 }
 
 void AppShell::menuUsed(ShellWindow &source, MenuRole role)
