@@ -283,6 +283,7 @@ void AppShell::answerCommand(ShellWindow &question, ControlRole role, std::size_
     if (!question.attempt)
         return;
     OrderingQuestion &attempt = *question.attempt;
+    const std::size_t rowsBefore = attempt.answers().size();
     if (role == ControlRole::Answer)
         attempt.pick(choice);
     else if (role == ControlRole::Grade)
@@ -292,7 +293,7 @@ void AppShell::answerCommand(ShellWindow &question, ControlRole role, std::size_
     question.mirrorAttempt();
     // A choice and a clear are said once the window shows them, and once the focus has gone
     // where it goes; Grade says its outcome in its box.
-    if (role == ControlRole::Answer)
+    if (role == ControlRole::Answer && attempt.answers().size() > rowsBefore)
         question.window->announce(design::choiceJoined(attempt));
     else if (role == ControlRole::Clear)
         question.window->announce(design::listCleared());
