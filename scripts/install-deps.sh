@@ -14,8 +14,11 @@ wine=(wine wine64 wine32:i386 xvfb openbox x11-utils xdotool)
 # and a timestamp authority behind a small Python server; the manifests' check reads YAML; the
 # debug file's check reads it with mingw-w64's gdb.
 packaging_tests=(softhsm2 libengine-pkcs11-openssl opensc python3 python3-yaml gdb-mingw-w64)
+# The screen reader's test: Orca with speech-dispatcher and espeak-ng, its buses, a desktop.
+screen_reader=(orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus xvfb openbox
+    x11-utils xdotool python3)
 tests=(googletest libgtest-dev clang-format-14 cppcheck git "${windows[@]}" "${wine[@]}"
-    "${packaging_tests[@]}" desktop-file-utils appstream dpkg-dev lintian)
+    "${packaging_tests[@]}" "${screen_reader[@]}" desktop-file-utils appstream dpkg-dev lintian)
 screens=(xvfb openbox x11-utils imagemagick "${windows[@]}" wine wine64)
 benches=(valgrind python3 "${windows[@]}" wine wine64 xvfb openbox x11-utils)
 

@@ -162,6 +162,9 @@ WindowLayout questionLayout(const QuestionDefinition &question)
     // reader says when the list takes the focus; the list shows no text of its own.
     ControlLayout list{K::List, R::List, "List1", {}, {2760, 1920, 4695, 3840}, arial12};
     list.labelledBy = "Label1";
+    // The descriptions tell what each row of the order stands for: they describe the list.
+    for (std::size_t row = 0; row < question.descriptions.size(); ++row)
+        list.describedBy.push_back("Label" + std::to_string(row + 2));
     controls.push_back(list);
     controls.push_back(
         {K::Label, R::None, "Label1", question.prompt, {120, 120, 10215, 1575}, arial12});

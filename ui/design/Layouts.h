@@ -73,6 +73,8 @@ struct ControlLayout {
     Asset picture = Asset::None;                 // for a logo or an icon
     // The label whose text names a control that shows no text of its own, for screen readers.
     std::string labelledBy = {};
+    // The labels whose texts describe the control, for screen readers (ui/design/Speech.h).
+    std::vector<std::string> describedBy = {};
 };
 
 enum class Frame {

@@ -2,6 +2,7 @@
 
 #include "ui/design/KeyRoles.h"
 #include "ui/design/Placement.h"
+#include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
 
 #include <QCloseEvent>
@@ -36,6 +37,7 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents
     controls.get<QLabel>(ControlRole::AboutIcon)
         ->setAccessibleName(qText(layout.find(ControlRole::Title)->text));
     wireKeyRoles(layout, controls);
+    describeForScreenReaders(this, layout, controls);
 }
 
 void AboutWindow::placeOnScreen(const QMargins &frame)

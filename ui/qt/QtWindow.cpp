@@ -1,11 +1,14 @@
 #include "ui/qt/QtWindow.h"
 
 #include "ui/qt/QuestionWindow.h"
+#include "ui/qt/ScreenReader.h"
+#include "ui/qt/WidgetBuilder.h"
 
 namespace trivell::ui {
 
 QtWindow::QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout)
-    : m_widget(std::move(widget)), m_maximized(layout.maximized)
+    : m_widget(std::move(widget)), m_maximized(layout.maximized),
+      m_announcer(new Announcer(m_widget.get()))
 {
 }
 
@@ -52,6 +55,11 @@ void QtWindow::mirror(const design::Mirror &change)
 {
     if (auto *question = qobject_cast<QuestionWindow *>(m_widget.get()))
         question->mirror(change);
+}
+
+void QtWindow::announce(const std::string &text)
+{
+    m_announcer->announce(qText(text));
 }
 
 QWidget *widgetOf(const shell::FaceWindow *window)

@@ -8,12 +8,16 @@
 
 namespace trivell::ui {
 
+class Announcer;
+
 // One of the program's windows as the shell sees it: the Qt widget, shown, raised and hidden
 // the Qt way.
 class QtWindow final : public shell::FaceWindow {
 public:
     QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout);
     ~QtWindow() override;
+    QtWindow(const QtWindow &) = delete;
+    QtWindow &operator=(const QtWindow &) = delete;
 
     QWidget *widget() const { return m_widget.get(); }
 
@@ -23,10 +27,12 @@ public:
     void hide() override;
     bool isActive() const override;
     void mirror(const design::Mirror &change) override;
+    void announce(const std::string &text) override;
 
 private:
     std::unique_ptr<QWidget> m_widget;
     bool m_maximized;
+    Announcer *m_announcer; // the widget's child
 };
 
 // The widget of a window the shell holds, or null.

@@ -1,5 +1,6 @@
 #include "ui/qt/QuestionWindow.h"
 
+#include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
 
 #include <QCloseEvent>
@@ -34,6 +35,7 @@ QuestionWindow::QuestionWindow(const design::WindowLayout &layout, shell::Window
     m_rows = qobject_cast<QStringListModel *>(controls.get<QListView>(ControlRole::List)->model());
     m_answerButtons = controls.answers;
     wireKeyRoles(layout, controls);
+    describeForScreenReaders(this, layout, controls);
 }
 
 void QuestionWindow::buildMenus(const std::vector<design::Menu> &menus)

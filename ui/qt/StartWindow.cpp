@@ -1,6 +1,7 @@
 #include "ui/qt/StartWindow.h"
 
 #include "ui/qt/PictureButton.h"
+#include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ StartWindow::StartWindow(const design::WindowLayout &layout, shell::WindowEvents
     logo->setAccessibleName(QString::fromLatin1(design::logoName));
     logo->setAccessibleDescription(QStringLiteral("Starts the training"));
     wireKeyRoles(layout, controls);
+    describeForScreenReaders(this, layout, controls);
 }
 
 void StartWindow::takeMenuBarColours()

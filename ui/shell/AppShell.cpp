@@ -5,6 +5,7 @@
 #include "core/QuizFlow.h"
 #include "sysinfo/SystemInfoLauncher.h"
 #include "ui/design/AppTexts.h"
+#include "ui/design/Speech.h"
 
 #include <algorithm>
 #include <optional>
@@ -282,6 +283,7 @@ void AppShell::answerCommand(ShellWindow &question, ControlRole role, std::size_
     if (!question.attempt)
         return;
     OrderingQuestion &attempt = *question.attempt;
+    const std::size_t rowsBefore = attempt.answers().size();
     if (role == ControlRole::Answer)
         attempt.pick(choice);
     else if (role == ControlRole::Grade)
@@ -289,6 +291,12 @@ void AppShell::answerCommand(ShellWindow &question, ControlRole role, std::size_
     else
         attempt.clear();
     question.mirrorAttempt();
+    // A choice and a clear are said once the window shows them, and once the focus has gone
+    // where it goes; Grade says its outcome in its box.
+    if (role == ControlRole::Answer && attempt.answers().size() > rowsBefore)
+        question.window->announce(design::choiceJoined(attempt));
+    else if (role == ControlRole::Clear)
+        question.window->announce(design::listCleared());
 }
 
 void AppShell::menuUsed(ShellWindow &source, MenuRole role)

@@ -69,7 +69,9 @@ public:
     virtual ~FaceWindow() = default;
 
     // The first showing: maximized or at its place as the design says, active, and the first
-    // control of the tab order holding the focus.
+    // control of the tab order holding the focus. A screen reader hears the window's name, then
+    // what it is for (design::openingTexts), then the focused control; and a control that the
+    // design describes carries its description (design::descriptionOf).
     virtual void show() = 0;
     // An open window shown again: back from minimised, raised and active, changed in nothing.
     virtual void bringToFront() = 0;
@@ -79,6 +81,9 @@ public:
     virtual bool isActive() const = 0;
     // A question window shows its attempt: its list rows and answer buttons.
     virtual void mirror(const Mirror &change) = 0;
+    // Tells a screen reader what has just changed in the window, wherever the focus is, after
+    // what it says of the focus itself; nothing on the screen shows it.
+    virtual void announce(const std::string &text) = 0;
 };
 
 class Face {

@@ -3,9 +3,11 @@
 #include "text/Utf16.h"
 #include "ui/design/KeyRoles.h"
 #include "ui/design/Placement.h"
+#include "ui/design/Speech.h"
 #include "ui/design/TextColour.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Resources.h"
+#include "ui/win32/ScreenReader.h"
 #include "ui/win32/Win32Menu.h"
 
 #include <stdexcept>
@@ -149,8 +151,8 @@ Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents
     // is bound to this object from its first message on (WM_NCCREATE); should the rest of
     // this constructor fail, it is unbound and destroyed with m_hwnd.
     if (!::CreateWindowExW(frame.extended, windowClass,
-                           text::toUtf16Shown(m_layout.caption).c_str(), frame.style, r.left, r.top,
-                           r.right - r.left, r.bottom - r.top,
+                           text::toUtf16Shown(design::windowName(m_layout)).c_str(), frame.style,
+                           r.left, r.top, r.right - r.left, r.bottom - r.top,
                            m_layout.taskbarEntry ? nullptr : owner, menu.bar.get(),
                            ::GetModuleHandleW(nullptr), this))
         throw std::runtime_error("CreateWindowEx failed with error " +
@@ -168,6 +170,7 @@ Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents
             Scroller::passWheelOn(control.hwnd);
     }
     loadPictures();
+    describeForScreenReaders();
     m_scroller.attach(hwnd());
     m_scroller.setContent(contentSize(m_layout, dpi), lineHeight(dpi), dpi);
     m_scroller.update();
@@ -185,7 +188,30 @@ Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents
 
 Win32Window::~Win32Window()
 {
+    for (HWND described : m_described)
+        screenreader::forget(described);
     m_hwnd.reset(); // unbound first; destroys the menu and the controls with it
+}
+
+void Win32Window::describeForScreenReaders()
+{
+    // A window's name is its text (a borderless window shows none); a control that shows no
+    // text is named by the label just before it in Z order. What the window is for, and what
+    // describes a control, are their descriptions.
+    screenreader::describe(hwnd(), design::passage(design::openingTexts(m_layout)));
+    m_described.push_back(hwnd());
+    for (const BuiltControl &control : m_controls) {
+        const std::string description = design::descriptionOf(m_layout, *control.design);
+        if (description.empty())
+            continue;
+        screenreader::describe(control.hwnd, description);
+        m_described.push_back(control.hwnd);
+    }
+}
+
+void Win32Window::announce(const std::string &text)
+{
+    screenreader::announce(hwnd(), text);
 }
 
 Win32Window *Win32Window::fromHwnd(HWND hwnd)

@@ -54,6 +54,7 @@ public:
     void hide() override;
     bool isActive() const override;
     void mirror(const design::Mirror &change) override;
+    void announce(const std::string &text) override;
 
     // The control of that role (the first, for answers), or null; answers by choice.
     HWND control(design::ControlRole role) const;
@@ -78,6 +79,7 @@ private:
     LRESULT colourStatic(HDC dc, HWND control);
     void drawLogo(const DRAWITEMSTRUCT &item);
     void loadPictures();
+    void describeForScreenReaders();
     // Every control at its design place and font at the window's dpi, the content unscrolled.
     void layOutControls();
     // The frame's size whose client is the design's at `dpi`.
@@ -102,6 +104,7 @@ private:
     BoundWindow m_hwnd; // after what it draws with: it goes first
     HWND m_lastFocus = nullptr;
     std::vector<BuiltControl> m_controls;
+    std::vector<HWND> m_described; // what has a screen reader's description
     Scroller m_scroller;
 };
 

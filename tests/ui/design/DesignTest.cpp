@@ -6,6 +6,7 @@
 #include "ui/design/KeyRoles.h"
 #include "ui/design/Layouts.h"
 #include "ui/design/Mirror.h"
+#include "ui/design/Speech.h"
 #include "ui/design/TextColour.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,99 @@ TEST(Layouts, EveryListIsNamedByALabelOfItsWindow)
             EXPECT_EQ(layout.labelOf(*list)->text, question(*number).prompt);
         }
     }
+}
+
+// What each window tells a screen reader when it opens: its name (the questions that show no
+// caption too) and what it is for, its labels' texts in screen order as one passage; what
+// describes its list; and what a choice and a clear say.
+TEST(Speech, EachWindowsNameOpeningWordsAndDescriptions)
+{
+    struct Case {
+        WindowKind kind;
+        std::string name;
+        std::vector<std::string> opening; // in screen order
+        std::string list;                 // what describes the list
+    };
+    const auto descriptions = [](int k) {
+        std::vector<std::string> texts = {question(k).prompt};
+        texts.insert(texts.end(), question(k).descriptions.begin(), question(k).descriptions.end());
+        return texts;
+    };
+    const std::vector<Case> cases = {
+        {WindowKind::Start,
+         "Startpage",
+         {"Welcome to the testprogram that will help you pass the certifications exams.",
+          "How it works it easy. Simple follow the text in top of each question.",
+          "Then click the \"Grade\" button.",
+          "If succeed. The take \"Next Question\". Else, retake the question.",
+          "Simply click on the Korvex logo and start your training."},
+         ""},
+        {WindowKind::Question1, "First question", {question(1).prompt}, ""},
+        {WindowKind::Question2, "Question 2", descriptions(2),
+         "Reset. Hang up. Display register. Hangs up modem. Answer. Speaker off/on. Dial. Half - "
+         "duplex off."},
+        {WindowKind::Question3, "Question 3", descriptions(3),
+         "External Cache memory. 387 PIN - Socket 8. 273 PIN - Socket 7. Internal Cache memory. "
+         "242 PIN - Slot 1."},
+        {WindowKind::Question4, "Question 4", descriptions(4),
+         "- 12 Volt. + 5 Volt. - 5 Volt. + 12 Volt."},
+        {WindowKind::Question5, "Question 5", descriptions(5),
+         "Parallell Transfer With Parity. Disk Mirror and Duplexing. Disk Striping With Parity. "
+         "Hamming Code ECC. Independent Data Disks With Shared Parity Disk. Disk Striping "
+         "Without Parity."},
+        {WindowKind::Question6, "Question 6", {question(6).prompt}, ""},
+        {WindowKind::Question7, "Question 7", {question(7).prompt}, ""},
+    };
+    for (const Case &c : cases) {
+        const WindowLayout layout = layoutOf(c.kind);
+        SCOPED_TRACE(layout.name);
+        EXPECT_EQ(windowName(layout), c.name);
+        EXPECT_EQ(openingTexts(layout), c.opening);
+        const ControlLayout *list = layout.find(ControlRole::List);
+        EXPECT_EQ(list ? descriptionOf(layout, *list) : "", c.list);
+        for (const ControlLayout &control : layout.controls) {
+            if (&control != list) {
+                EXPECT_EQ(descriptionOf(layout, control), "") << control.name;
+            }
+        }
+    }
+    // About, as it is created: every label, the computed title and version included.
+    WindowLayout about = layoutOf(WindowKind::About);
+    about.controls[3].text = "Trivell";
+    about.controls[4].text = "Version 1.0.0";
+    const std::vector<std::string> opening = openingTexts(about);
+    ASSERT_EQ(opening.size(), 6u);
+    EXPECT_EQ(opening[0], "Trivell");
+    EXPECT_EQ(opening[1], "Version 1.0.0");
+    EXPECT_EQ(opening[2], "Made for Korvex AB");
+    EXPECT_EQ(opening[3], "Programmed by: Halvorn");
+    EXPECT_EQ(opening[4].rfind("E-mail: ", 0), 0u);
+    EXPECT_EQ(opening[5].rfind("Homepage ", 0), 0u);
+}
+
+TEST(Speech, APassageMakesEachTextASentence)
+{
+    EXPECT_EQ(passage({"You must know the 6 different RAID types. ", "Hang up", "Go!", "", "Why?"}),
+              "You must know the 6 different RAID types. Hang up. Go! Why?");
+    EXPECT_EQ(passage({}), "");
+}
+
+TEST(Speech, AChoiceSaysItsTextAndPlaceAndAClearSaysTheListIsEmpty)
+{
+    OrderingQuestion attempt(question(1));
+    const std::vector<std::size_t> picks = solvingPicks(question(1));
+    attempt.pick(picks[0]);
+    EXPECT_EQ(choiceJoined(attempt), "378H, 1 of 6");
+    attempt.pick(picks[1]);
+    EXPECT_EQ(choiceJoined(attempt), "278H, 2 of 6");
+    for (std::size_t i = 2; i < picks.size(); ++i)
+        attempt.pick(picks[i]);
+    attempt.grade([](const std::string &) {}); // right: the rows stay, every choice comes back
+    attempt.pick(picks[0]);
+    EXPECT_EQ(choiceJoined(attempt), "378H, 7 of 7") << "past the order, among the list's rows";
+    attempt.clear();
+    EXPECT_EQ(choiceJoined(attempt), listCleared());
+    EXPECT_EQ(listCleared(), "Cleared, the list is empty.");
 }
 
 constexpr Colour black{0, 0, 0}, white{255, 255, 255};

@@ -25,6 +25,7 @@ public:
     void hide() override;
     bool isActive() const override;
     void mirror(const Mirror &change) override;
+    void announce(const std::string &text) override;
 
     // What a user does to it. Like a real face's handlers, they let nothing through to the
     // toolkit: a failure is reported instead.
@@ -46,6 +47,7 @@ public:
     bool visible = false;
     std::vector<std::string> rows;
     std::vector<bool> answerEnabled;
+    std::vector<std::string> announced; // what it told a screen reader, in order
 
 private:
     template <class Handler> void handle(Handler handler)
@@ -179,6 +181,11 @@ inline void FakeWindow::mirror(const Mirror &change)
         rows.clear();
     rows.insert(rows.end(), change.append.begin(), change.append.end());
     answerEnabled = change.answerEnabled;
+}
+
+inline void FakeWindow::announce(const std::string &text)
+{
+    announced.push_back(text);
 }
 
 } // namespace trivell::shell::testing

@@ -184,6 +184,22 @@ TEST(Shell, AQuestionWindowMirrorsItsAttempt)
     EXPECT_EQ(q6.answerEnabled, std::vector<bool>(8, true));
 }
 
+// A screen reader hears each choice that joins the list and each clear, once the window shows
+// it; a pick of a choice already taken and a grade say nothing (the grade's box speaks).
+TEST(Shell, AChoiceAndAClearAreAnnouncedOnTheirWindow)
+{
+    Running p;
+    FakeWindow &q6 = p.open(WindowKind::Question6);
+    q6.use(ControlRole::Answer, 3); // "Com1, Com3"
+    q6.use(ControlRole::Answer, 3); // already picked: nothing changes, nothing is said
+    q6.use(ControlRole::Answer, 5); // "Floppy Disk Controller"
+    q6.use(ControlRole::Grade);
+    q6.use(ControlRole::Answer, 0);
+    q6.use(ControlRole::Clear);
+    EXPECT_EQ(q6.announced, (Texts{"Serial Port 1, 1 of 8", "FDD, 2 of 8", "System Timer, 1 of 8",
+                                   "Cleared, the list is empty."}));
+}
+
 TEST(Shell, AMoveShowsTheTargetFirstAndDeletesTheSourceOnceTheLoopIsIdle)
 {
     Running p;

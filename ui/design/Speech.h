@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/OrderingQuestion.h"
+#include "ui/design/Layouts.h"
+
+#include <string>
+#include <vector>
+
+// What a screen reader is told, on every face: the name of each window, what a window says it
+// is for when it opens, what describes a control, and what a change in a question says. Where
+// and when a face says it is the shell's and the face's; the words are these.
+namespace trivell::design {
+
+// The window's name: its caption, and for a window that shows none ("Quest2" ... "Quest7") a
+// name all the same, which nothing on the screen shows.
+std::string windowName(const WindowLayout &layout);
+
+// What the window is for, said when it opens and before the control that has the focus: the
+// texts of its labels in screen order, top to bottom and then left to right. The start page
+// gives its instructions, a question its prompt and then its descriptions, the About window
+// every label, its title and version included (as the window shows them once it is created).
+std::vector<std::string> openingTexts(const WindowLayout &layout);
+
+// The texts as one passage, each a sentence of its own, so that a speech engine pauses
+// between them ("Reset. Hang up. ..."): blanks trimmed, a full stop added where a text ends in
+// none of its own.
+std::string passage(const std::vector<std::string> &texts);
+
+// What describes a control: the texts of its `describedBy` labels, as a passage; empty for a
+// control that nothing describes. A question's list is described by the question's
+// descriptions, which tell what each row of the order stands for.
+std::string descriptionOf(const WindowLayout &layout, const ControlLayout &control);
+
+// What a question says once a choice has joined its list: the row's text and its place among
+// the rows the order asks for, "378H, 1 of 6" (past those, among the rows the list holds).
+std::string choiceJoined(const OrderingQuestion &attempt);
+// What a question says once Clear has emptied its list.
+std::string listCleared();
+
+} // namespace trivell::design
