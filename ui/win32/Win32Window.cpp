@@ -320,7 +320,7 @@ void Win32Window::show()
     }
 }
 
-SIZE Win32Window::contentSize() const
+SIZE Win32Window::contentSize()
 {
     const design::PixelSize extent =
         design::controlsExtent(m_layout, m_dpi, [this](const design::ControlLayout &label) {
@@ -332,7 +332,7 @@ SIZE Win32Window::contentSize() const
     return {extent.width, extent.height};
 }
 
-design::PixelRect Win32Window::firstLine() const
+design::PixelRect Win32Window::firstLine()
 {
     const design::ControlLayout *text = design::firstText(m_layout);
     const BuiltControl *built = text ? controlByDesign(text) : nullptr;

@@ -90,9 +90,9 @@ private:
     void limitMaximizedSize(MINMAXINFO &limits) const;
     void moveFocusOnFrom(HWND control);
     // What there is to scroll over: as far as what the user can see or use reaches.
-    SIZE contentSize() const;
+    SIZE contentSize();
     // The first line of the window's first text, in the content.
-    design::PixelRect firstLine() const;
+    design::PixelRect firstLine();
     COLORREF background() const;
     HBRUSH backgroundBrush() const;
 
