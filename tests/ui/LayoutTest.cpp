@@ -264,6 +264,26 @@ private slots:
         }
     }
 
+    // Space on the focus out of sight presses it and shows it: Grade is in sight when its box
+    // is up.
+    void aKeyThatUsesTheFocusBringsItIntoSight()
+    {
+        QtProgram shell;
+        MessageBoxes boxes;
+        shell.showWindow(WindowKind::Question1);
+        QWidget *window = shell.window(WindowKind::Question1);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *grade = child(window, "Command1");
+        QCOMPARE(QApplication::focusWidget(), grade);
+        bool inSight = false;
+        boxes.whileShown = [&](const QString &) {
+            inSight = seenPart(window).contains(placeOf(window, grade));
+        };
+        QTest::keyClick(grade, Qt::Key_Space);
+        QTRY_COMPARE(boxes.shown.size(), std::size_t(1));
+        QVERIFY(inSight);
+    }
+
     // The window scrolls only where a control lies out of view, and as far as the farthest
     // control: scrolled to the end, its edge is the visible part's.
     void scrollBarsShowOnlyWhereAControlIsOutOfView()
