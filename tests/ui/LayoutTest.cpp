@@ -4,6 +4,7 @@
 #include "core/Catalogue.h"
 #include "ui/design/Fonts.h"
 #include "ui/design/Layouts.h"
+#include "ui/design/View.h"
 #include "ui/qt/AppIdentity.h"
 #include "ui/qt/LineControl.h"
 
@@ -148,6 +149,20 @@ QRect placeOf(QWidget *window, QWidget *control)
     return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
 }
 
+// What the user can see or use of a control, in the window's coordinates: of a label, its text
+// as it wraps in its box; of any other control, all of it.
+QRect seenOf(QWidget *window, QWidget *control)
+{
+    const QRect place = placeOf(window, control);
+    auto *label = qobject_cast<QLabel *>(control);
+    if (!label || !label->pixmap().isNull())
+        return place;
+    const QRect text = label->fontMetrics().boundingRect(
+        QRect(0, 0, label->width(), QWIDGETSIZE_MAX), int(label->alignment()) | Qt::TextWordWrap,
+        label->text());
+    return QRect(place.topLeft(), text.size().boundedTo(place.size()));
+}
+
 // A notch of the mouse wheel over the control, as the system hands it in: it goes on to the
 // parents for as long as none takes it.
 void turnWheel(QWidget *over, int delta)
@@ -186,9 +201,19 @@ private slots:
             QWidget *client = child(window, "client");
             QWidget *viewport = scroller ? scroller->viewport() : client->parentWidget();
             for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                if (scroller)
-                    scroller->ensureWidgetVisible(control, 0, 0);
-                const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+                if (scroller) {
+                    // A label's text its corner at the view's, as far as the bars go: as much
+                    // of it as fits.
+                    const QRect part = seenOf(client, control);
+                    if (auto *label = qobject_cast<QLabel *>(control);
+                        label && label->pixmap().isNull()) {
+                        scroller->horizontalScrollBar()->setValue(part.left());
+                        scroller->verticalScrollBar()->setValue(part.top());
+                    } else {
+                        scroller->ensureWidgetVisible(control, 0, 0);
+                    }
+                }
+                const QRect place = seenOf(window, control);
                 const QRect seen =
                     viewport->rect().translated(viewport->mapTo(window, QPoint(0, 0)));
                 // As much of it as the screen can hold: wholly, unless it is wider or taller.
@@ -201,22 +226,62 @@ private slots:
         }
     }
 
-    // A keyboard user sees where the keys go from the first moment.
-    void everyWindowOpensWithItsFocusInSight()
+    // The question comes before its answers: every window opens at its top with the first line
+    // of its first text in sight, and scrolled towards its focus no further. A focus still out
+    // of sight comes into view with the first key that reaches it, and not with any other.
+    void everyWindowOpensWithItsFirstTextInSight()
     {
         QtProgram shell;
         for (WindowKind kind : everyKind()) {
             shell.showWindow(kind);
             QWidget *window = shell.window(kind);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            const QString name = window->objectName();
+            const design::WindowLayout layout = design::layoutOf(kind);
+            const design::ControlLayout *first = design::firstText(layout);
+            auto *text = child<QLabel>(window, first->name.c_str());
+            // Its start: a line wider than the view shows from its beginning.
+            const QRect line(placeOf(window, text).topLeft(),
+                             QSize(1, text->fontMetrics().height()));
+            QVERIFY2(seenPart(window).contains(line),
+                     qPrintable(name + ": the first line of " + text->objectName() +
+                                " is out of sight"));
             QWidget *focus = window->focusWidget();
-            QVERIFY2(focus, qPrintable(window->objectName()));
-            QVERIFY2(
-                seenPart(window).contains(placeOf(window, focus)),
-                qPrintable(window->objectName() + "/" + focus->objectName() + " is out of sight"));
+            QVERIFY2(focus, qPrintable(name));
+            if (!seenPart(window).contains(placeOf(window, focus))) {
+                QScrollArea *scroller = scrollerOf(window);
+                QVERIFY2(scroller, qPrintable(name));
+                const int before = scroller->verticalScrollBar()->value();
+                QTest::keyClick(focus, Qt::Key_F5);
+                QCOMPARE(scroller->verticalScrollBar()->value(), before);
+                QTest::keyClick(focus, Qt::Key_Home);
+                QVERIFY2(seenPart(window).contains(placeOf(window, focus)),
+                         qPrintable(name + "/" + focus->objectName() +
+                                    " stays out of sight after a key"));
+            }
             shell.closeWindow(kind);
             settle();
         }
+    }
+
+    // Space on the focus out of sight presses it and shows it: Grade is in sight when its box
+    // is up.
+    void aKeyThatUsesTheFocusBringsItIntoSight()
+    {
+        QtProgram shell;
+        MessageBoxes boxes;
+        shell.showWindow(WindowKind::Question1);
+        QWidget *window = shell.window(WindowKind::Question1);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *grade = child(window, "Command1");
+        QCOMPARE(QApplication::focusWidget(), grade);
+        bool inSight = false;
+        boxes.whileShown = [&](const QString &) {
+            inSight = seenPart(window).contains(placeOf(window, grade));
+        };
+        QTest::keyClick(grade, Qt::Key_Space);
+        QTRY_COMPARE(boxes.shown.size(), std::size_t(1));
+        QVERIFY(inSight);
     }
 
     // The window scrolls only where a control lies out of view, and as far as the farthest
@@ -229,13 +294,12 @@ private slots:
             QWidget *window = shell.window(kind);
             QVERIFY(QTest::qWaitForWindowExposed(window));
             const QString name = window->objectName();
-            const design::PixelSize extent = design::controlsExtent(design::layoutOf(kind));
+            QWidget *client = child(window, "client");
             QRect edges;
-            for (QWidget *control :
-                 child(window, "client")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                edges |= control->geometry();
-            QCOMPARE(QSize(edges.right() + 1, edges.bottom() + 1),
-                     QSize(extent.width, extent.height));
+            for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                edges |= seenOf(client, control);
+            const design::PixelSize extent{edges.right() + 1, edges.bottom() + 1};
+            QCOMPARE(client->size(), QSize(extent.width, extent.height));
             if (QScrollArea *scroller = scrollerOf(window)) {
                 const QSize view = scroller->viewport()->size();
                 QCOMPARE(scroller->verticalScrollBar()->maximum(),

@@ -81,15 +81,21 @@ const ControlLayout *WindowLayout::labelOf(const ControlLayout &control) const
     return nullptr;
 }
 
-PixelSize controlsExtent(const WindowLayout &layout, int dpi)
+PixelSize controlsExtent(const WindowLayout &layout, int dpi, const LabelTextSize &labelText)
 {
     PixelSize extent;
     for (const ControlLayout &control : layout.controls) {
         const TwipsRect &r = control.rect;
-        extent.width =
-            std::max(extent.width, twipsToPixels(r.left, dpi) + twipsToPixels(r.width, dpi));
-        extent.height =
-            std::max(extent.height, twipsToPixels(r.top, dpi) + twipsToPixels(r.height, dpi));
+        int width = twipsToPixels(r.width, dpi), height = twipsToPixels(r.height, dpi);
+        if (control.kind == ControlKind::Label && labelText) {
+            const PixelSize text = labelText(control);
+            if (text.width <= 0 || text.height <= 0)
+                continue; // an empty label shows nothing
+            width = std::min(width, text.width);
+            height = std::min(height, text.height);
+        }
+        extent.width = std::max(extent.width, twipsToPixels(r.left, dpi) + width);
+        extent.height = std::max(extent.height, twipsToPixels(r.top, dpi) + height);
     }
     return extent;
 }

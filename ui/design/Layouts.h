@@ -5,6 +5,7 @@
 #include "ui/design/Twips.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -131,11 +132,19 @@ const WindowLayout &aboutLayout();
 // and version are filled in when it is created.
 WindowLayout layoutOf(WindowKind kind);
 
-// How far the window's controls reach, in pixels at `dpi`: from the client's top-left corner to
-// the farthest right and bottom edges of its controls, each placed as the faces place it (its
-// corner and its size each to the nearest pixel). A window that shows this much of its client
-// shows every control whole: only beyond it is there anything to scroll to.
-PixelSize controlsExtent(const WindowLayout &layout, int dpi = standardDpi);
+// The size a face draws a label's text in, wrapped in the label's box: its widest line and its
+// lines' height, in pixels from the box's corner.
+using LabelTextSize = std::function<PixelSize(const ControlLayout &label)>;
+
+// How far what the user can see or use of the window reaches, in pixels at `dpi`: from the
+// client's top-left corner to the farthest right and bottom edges of its controls, each placed as
+// the faces place it (its corner and its size each to the nearest pixel). Of a label that is its
+// text, as far as its box shows it (`labelText`; its whole box where none is given); of any other
+// control, its whole box. A window that shows this much of its client shows everything whole:
+// only beyond it is there anything to scroll to, and a label's box that reaches past its text
+// calls for no scroll bar.
+PixelSize controlsExtent(const WindowLayout &layout, int dpi = standardDpi,
+                         const LabelTextSize &labelText = nullptr);
 
 // Where the About window's client area stands on the screen, in twips.
 inline constexpr int aboutScreenLeft = 2340;

@@ -1,14 +1,61 @@
 #include "ui/qt/ScrollingClient.h"
 
+#include <QKeyEvent>
+#include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace trivell::ui {
+namespace {
 
-ScrollingClient::ScrollingClient(QWidget *client, QWidget *parent)
-    : QWidget(parent), m_client(client)
+design::PixelRect pixelRect(const QRect &r)
+{
+    return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
+design::Key designKey(int key)
+{
+    using design::Key;
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return Key::Tab;
+    case Qt::Key_Left:
+        return Key::Left;
+    case Qt::Key_Right:
+        return Key::Right;
+    case Qt::Key_Up:
+        return Key::Up;
+    case Qt::Key_Down:
+        return Key::Down;
+    case Qt::Key_Home:
+        return Key::Home;
+    case Qt::Key_End:
+        return Key::End;
+    case Qt::Key_PageUp:
+        return Key::PageUp;
+    case Qt::Key_PageDown:
+        return Key::PageDown;
+    case Qt::Key_Space:
+        return Key::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Key::Enter;
+    default:
+        return Key::Other;
+    }
+}
+
+} // namespace
+
+ScrollingClient::ScrollingClient(QWidget *client, QLabel *firstText, QWidget *parent)
+    : QWidget(parent), m_client(client), m_firstText(firstText)
 {
     m_client->setParent(this);
     m_client->move(0, 0);
+    // The keys and the focus on their way to the controls, for the view to follow.
+    for (QWidget *control : m_client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        control->installEventFilter(this);
 }
 
 void ScrollingClient::resizeEvent(QResizeEvent *event)
@@ -30,24 +77,70 @@ void ScrollingClient::resizeEvent(QResizeEvent *event)
     }
     if (m_area) {
         m_area->setGeometry(rect());
-        // Sized by a window manager after it was shown (maximized, say), the window still
-        // shows where the keys go.
-        if (isVisible())
-            showFocus();
+        // Sized by a window manager after it was shown (maximized, say): as it opens while the
+        // user has done nothing yet, else where the keys go.
+        if (isVisible()) {
+            if (m_sight.asOpened())
+                openView();
+            else
+                showFocus();
+        }
     }
 }
 
 void ScrollingClient::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // The window opens scrolled so that its focused control is in sight; Tab keeps it there.
-    showFocus();
+    openView();
+}
+
+bool ScrollingClient::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        if (m_sight.keyPressed(designKey(static_cast<QKeyEvent *>(event)->key())))
+            showFocus();
+    } else if (event->type() == QEvent::FocusIn) {
+        // Moved by the user (a click, Tab, an access key); the focus given back with the window,
+        // or kept while the client moves into the scroll area, leaves the view as it is.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                            reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        auto *control = static_cast<QWidget *>(watched);
+        if (byUser && m_sight.arrived(control))
+            show(control);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScrollingClient::openView()
+{
+    QWidget *focus = m_client->focusWidget();
+    if (!focus)
+        return;
+    const QSize view = m_area ? m_area->viewport()->size() : size();
+    design::PixelRect line{};
+    if (m_firstText)
+        line = design::firstLine(pixelRect(m_firstText->geometry()),
+                                 m_firstText->fontMetrics().height());
+    const design::ViewPlace place =
+        m_sight.opened(focus, pixelRect(focus->geometry()), {view.width(), view.height()},
+                       {m_client->width(), m_client->height()}, line);
+    if (m_area) {
+        m_area->horizontalScrollBar()->setValue(place.x);
+        m_area->verticalScrollBar()->setValue(place.y);
+    }
 }
 
 void ScrollingClient::showFocus()
 {
-    if (QWidget *focus = m_client->focusWidget(); focus && m_area)
-        m_area->ensureWidgetVisible(focus, 0, 0);
+    if (QWidget *focus = m_client->focusWidget())
+        show(focus);
+}
+
+void ScrollingClient::show(QWidget *control)
+{
+    if (m_area)
+        m_area->ensureWidgetVisible(control, 0, 0);
 }
 
 } // namespace trivell::ui

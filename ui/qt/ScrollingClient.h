@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/shell/FocusInSight.h"
+
 #include <QWidget>
 
+class QLabel;
 class QScrollArea;
 
 namespace trivell::ui {
@@ -9,12 +12,15 @@ namespace trivell::ui {
 // Holds a window's client at the top left. Controls keep their fixed places whatever the
 // window's size; where the window is too small to show every control whole (a small screen, a
 // large scale factor), the client moves into a scroll area so that every control can still be
-// reached, and the focused control is kept in sight. Windows that fit never pay for the scroll
-// area. The client is as large as its controls reach, so that nothing scrolls past them.
+// reached. The window opens at its top with its first text in sight, and the view follows the
+// focus from the first key that moves or uses it (shell::FocusInSight). Windows that fit never
+// pay for the scroll area. The client is as large as what can be seen or used reaches, so that
+// nothing scrolls past it.
 class ScrollingClient : public QWidget {
     Q_OBJECT
 public:
-    ScrollingClient(QWidget *client, QWidget *parent = nullptr);
+    // `firstText` is the client's label that a reader meets first, or null.
+    ScrollingClient(QWidget *client, QLabel *firstText, QWidget *parent = nullptr);
 
     QWidget *client() const { return m_client; }
     QScrollArea *scrollArea() const { return m_area; } // none while the client fits
@@ -22,12 +28,18 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The view as the window opens: its top, and the first text in sight.
+    void openView();
     void showFocus();
+    void show(QWidget *control);
 
     QWidget *m_client;
+    QLabel *m_firstText;
     QScrollArea *m_area = nullptr; // a child, made the first time the client does not fit
+    shell::FocusInSight<const QWidget *> m_sight;
 };
 
 } // namespace trivell::ui

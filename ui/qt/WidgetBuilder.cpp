@@ -2,6 +2,7 @@
 
 #include "ui/design/Fonts.h"
 #include "ui/design/KeyRoles.h"
+#include "ui/design/View.h"
 #include "ui/qt/ColouredLabel.h"
 #include "ui/qt/LineControl.h"
 #include "ui/qt/PictureButton.h"
@@ -141,10 +142,23 @@ ScrollingClient *buildScrollingClient(const WindowLayout &layout, shell::WindowE
     auto *client = new QWidget;
     client->setObjectName(QStringLiteral("client"));
     built = buildControls(client, layout, events);
-    // As large as the controls reach: beyond them there is nothing to scroll to.
-    const design::PixelSize extent = design::controlsExtent(layout);
+    // As large as what can be seen or used reaches: beyond it there is nothing to scroll to.
+    const design::PixelSize extent =
+        design::controlsExtent(layout, design::standardDpi, [&](const ControlLayout &control) {
+            const auto *label = qobject_cast<const QLabel *>(built.byDesign.at(&control));
+            if (!label || label->text().isEmpty())
+                return design::PixelSize{};
+            const QRect room(0, 0, label->width(), QWIDGETSIZE_MAX);
+            const QSize text =
+                label->fontMetrics()
+                    .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text())
+                    .size();
+            return design::PixelSize{text.width(), text.height()};
+        });
     client->setFixedSize(extent.width, extent.height);
-    return new ScrollingClient(client);
+    const ControlLayout *first = design::firstText(layout);
+    return new ScrollingClient(client,
+                               first ? qobject_cast<QLabel *>(built.byDesign.at(first)) : nullptr);
 }
 
 BuiltControls buildControls(QWidget *client, const WindowLayout &layout,

@@ -213,22 +213,30 @@ bool Scroller::handle(UINT message, WPARAM wParam)
     return true;
 }
 
-void Scroller::scrollIntoView(HWND child)
+design::PixelRect Scroller::placeOf(HWND child) const
 {
     RECT r{};
     ::GetWindowRect(child, &r);
     ::MapWindowPoints(HWND_DESKTOP, m_window, reinterpret_cast<POINT *>(&r), 2);
+    return {r.left + m_offset.x, r.top + m_offset.y, r.right + m_offset.x, r.bottom + m_offset.y};
+}
+
+design::PixelSize Scroller::clientView() const
+{
     const SIZE client = clientSize();
-    int x = m_offset.x, y = m_offset.y;
-    if (r.right > client.cx)
-        x += r.right - client.cx;
-    if (r.left - (x - m_offset.x) < 0)
-        x = m_offset.x + r.left;
-    if (r.bottom > client.cy)
-        y += r.bottom - client.cy;
-    if (r.top - (y - m_offset.y) < 0)
-        y = m_offset.y + r.top;
-    scrollByUser(x, y);
+    return {int(client.cx), int(client.cy)};
+}
+
+void Scroller::scrollIntoView(HWND child)
+{
+    const design::ViewPlace place = design::scrollToShow({int(m_offset.x), int(m_offset.y)},
+                                                         clientView(), content(), placeOf(child));
+    scrollByUser(place.x, place.y);
+}
+
+void Scroller::scrollToPlace(design::ViewPlace place)
+{
+    scrollByUser(place.x, place.y);
 }
 
 } // namespace trivell::win32

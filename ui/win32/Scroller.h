@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/design/View.h"
+
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -22,6 +24,14 @@ public:
     bool handle(UINT message, WPARAM wParam);
     // Scrolls as little as it takes to show the child window whole (as much as fits).
     void scrollIntoView(HWND child);
+    // Scrolls to the place, as far as the content goes, and keeps it as the user's.
+    void scrollToPlace(design::ViewPlace place);
+    // Where the child stands in the content, unscrolled.
+    design::PixelRect placeOf(HWND child) const;
+    // The content's size.
+    design::PixelSize content() const { return {int(m_content.cx), int(m_content.cy)}; }
+    // The client's size now, without what the scroll bars take.
+    design::PixelSize clientView() const;
     // How far the content is scrolled: where the content's corner lies above and left of the
     // client's.
     POINT offset() const { return m_offset; }

@@ -135,7 +135,9 @@ int Win32Face::exec()
 void Win32Face::process(MSG &message)
 {
     HWND root = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    const Win32Window *window = Win32Window::fromHwnd(root);
+    Win32Window *window = Win32Window::fromHwnd(root);
+    if (window && message.message == WM_KEYDOWN)
+        window->keyGoesToFocus(message.wParam);
     const bool handled =
         window && ((window->accelerators() &&
                     ::TranslateAcceleratorW(root, window->accelerators(), &message)) ||

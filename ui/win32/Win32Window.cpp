@@ -10,6 +10,7 @@
 #include "ui/win32/ScreenReader.h"
 #include "ui/win32/Win32Menu.h"
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -94,11 +95,26 @@ int lineHeight(int dpi)
     return ::MulDiv(16, dpi, design::standardDpi);
 }
 
-// What there is to scroll over: as far as the controls reach, not the design's whole client.
-SIZE contentSize(const design::WindowLayout &layout, int dpi)
+// The size the label's text is drawn in, wrapped in its box as a static control wraps it.
+design::PixelSize labelTextSize(HWND label, HFONT font, int boxWidth)
 {
-    const design::PixelSize extent = design::controlsExtent(layout, dpi);
-    return {extent.width, extent.height};
+    const int length = ::GetWindowTextLengthW(label);
+    if (length <= 0)
+        return {};
+    std::wstring text(std::size_t(length) + 1, L'\0');
+    text.resize(std::size_t(::GetWindowTextW(label, text.data(), length + 1)));
+    HDC dc = ::GetDC(label);
+    if (!dc)
+        return {boxWidth, INT_MAX}; // unmeasured: the whole box counts
+    HGDIOBJ old = ::SelectObject(dc, font);
+    RECT r{0, 0, boxWidth, 0};
+    const DWORD prefix =
+        (::GetWindowLongW(label, GWL_STYLE) & SS_NOPREFIX) ? DWORD(DT_NOPREFIX) : 0;
+    ::DrawTextW(dc, text.c_str(), int(text.size()), &r,
+                DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | prefix);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(label, dc);
+    return {int(r.right - r.left), int(r.bottom - r.top)};
 }
 
 // What a message gets when its handler failed: nothing happens for a close or a command (the
@@ -172,7 +188,7 @@ Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents
     loadPictures();
     describeForScreenReaders();
     m_scroller.attach(hwnd());
-    m_scroller.setContent(contentSize(m_layout, dpi), lineHeight(dpi), dpi);
+    m_scroller.setContent(contentSize(), lineHeight(dpi), dpi);
     m_scroller.update();
     // Opened on a monitor of another density than the system's: laid out at that one, in the
     // frame drawn there.
@@ -281,7 +297,7 @@ void Win32Window::dpiChanged(int dpi, const RECT &suggested)
     FontSet old = std::exchange(m_fonts, FontSet(dpi));
     m_dpi = dpi;
     layOutControls();
-    m_scroller.setContent(contentSize(m_layout, dpi), lineHeight(dpi), dpi);
+    m_scroller.setContent(contentSize(), lineHeight(dpi), dpi);
     ::SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     if (!::IsZoomed(hwnd())) {
@@ -318,11 +334,92 @@ void Win32Window::show()
 {
     ::ShowWindow(hwnd(), m_layout.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     ::UpdateWindow(hwnd());
-    // The design's first focus has it, and the window opens scrolled so that it is in sight.
+    // The design's first focus has it. The window opens at its top, and scrolled towards the
+    // focus only as far as its first text stays in view.
     if (const BuiltControl *first = controlByDesign(design::initialFocus(m_layout))) {
+        const design::ViewPlace place =
+            m_sight.opened(first->hwnd, m_scroller.placeOf(first->hwnd), m_scroller.clientView(),
+                           m_scroller.content(), firstLine());
         ::SetFocus(first->hwnd);
         m_lastFocus = first->hwnd;
+        m_scroller.scrollToPlace(place);
     }
+}
+
+SIZE Win32Window::contentSize()
+{
+    const design::PixelSize extent =
+        design::controlsExtent(m_layout, m_dpi, [this](const design::ControlLayout &label) {
+            const BuiltControl *built = controlByDesign(&label);
+            return built ? labelTextSize(built->hwnd, m_fonts.font(label.font),
+                                         design::twipsToPixels(label.rect.width, m_dpi))
+                         : design::PixelSize{};
+        });
+    return {extent.width, extent.height};
+}
+
+design::PixelRect Win32Window::firstLine()
+{
+    const design::ControlLayout *text = design::firstText(m_layout);
+    const BuiltControl *built = text ? controlByDesign(text) : nullptr;
+    if (!built)
+        return {};
+    int height = 0;
+    if (HDC dc = ::GetDC(built->hwnd)) {
+        HGDIOBJ old = ::SelectObject(dc, m_fonts.font(text->font));
+        TEXTMETRICW metrics{};
+        if (::GetTextMetricsW(dc, &metrics))
+            height = int(metrics.tmHeight);
+        ::SelectObject(dc, old);
+        ::ReleaseDC(built->hwnd, dc);
+    }
+    return design::firstLine(m_scroller.placeOf(built->hwnd), height);
+}
+
+void Win32Window::keyGoesToFocus(WPARAM virtualKey)
+{
+    using design::Key;
+    Key key = Key::Other;
+    switch (virtualKey) {
+    case VK_TAB:
+        key = Key::Tab;
+        break;
+    case VK_LEFT:
+        key = Key::Left;
+        break;
+    case VK_RIGHT:
+        key = Key::Right;
+        break;
+    case VK_UP:
+        key = Key::Up;
+        break;
+    case VK_DOWN:
+        key = Key::Down;
+        break;
+    case VK_HOME:
+        key = Key::Home;
+        break;
+    case VK_END:
+        key = Key::End;
+        break;
+    case VK_PRIOR:
+        key = Key::PageUp;
+        break;
+    case VK_NEXT:
+        key = Key::PageDown;
+        break;
+    case VK_SPACE:
+        key = Key::Space;
+        break;
+    case VK_RETURN:
+        key = Key::Enter;
+        break;
+    default:
+        break;
+    }
+    HWND focus = ::GetFocus();
+    if (focus && ::IsChild(hwnd(), focus) && m_sight.keyPressed(key))
+        m_scroller.scrollIntoView(focus);
 }
 
 bool Win32Window::isInFront() const
@@ -536,7 +633,8 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
         const bool list = control && control->design->kind == ControlKind::List;
         if (control && HIWORD(wParam) == (list ? LBN_SETFOCUS : BN_SETFOCUS)) {
             focusMovedTo(control);
-            m_scroller.scrollIntoView(control->hwnd); // the focus in sight
+            if (m_sight.arrived(control->hwnd))
+                m_scroller.scrollIntoView(control->hwnd); // the focus in sight
         }
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "ui/design/Layouts.h"
 #include "ui/shell/Face.h"
+#include "ui/shell/FocusInSight.h"
 #include "ui/win32/FrontKeeper.h"
 #include "ui/win32/Handles.h"
 #include "ui/win32/Scroller.h"
@@ -60,6 +61,9 @@ public:
     HWND control(design::ControlRole role) const;
     HWND answer(std::size_t choice) const;
     const std::vector<BuiltControl> &controls() const { return m_controls; }
+    // A key on its way to the window's focused control (WM_KEYDOWN's virtual key): a focus that
+    // waits out of sight comes into view first.
+    void keyGoesToFocus(WPARAM virtualKey);
 
     static constexpr int firstControlId = 1000;
     static constexpr int firstMenuId = 2000; // the menu items, in the design's order
@@ -87,6 +91,10 @@ private:
     void dpiChanged(int dpi, const RECT &suggested);
     void limitMaximizedSize(MINMAXINFO &limits) const;
     void moveFocusOnFrom(HWND control);
+    // What there is to scroll over: as far as what the user can see or use reaches.
+    SIZE contentSize();
+    // The first line of the window's first text, in the content.
+    design::PixelRect firstLine();
     COLORREF background() const;
     HBRUSH backgroundBrush() const;
 
@@ -106,6 +114,7 @@ private:
     std::vector<BuiltControl> m_controls;
     std::vector<HWND> m_described; // what has a screen reader's description
     Scroller m_scroller;
+    shell::FocusInSight<HWND> m_sight;
 };
 
 } // namespace trivell::win32

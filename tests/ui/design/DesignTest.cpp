@@ -8,6 +8,7 @@
 #include "ui/design/Mirror.h"
 #include "ui/design/Speech.h"
 #include "ui/design/TextColour.h"
+#include "ui/design/View.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +293,98 @@ TEST(Layouts, TheControlsExtentEndsAtTheFarthestControls)
         EXPECT_EQ(controlsExtent(layout, c.dpi), c.extent);
         EXPECT_LE(c.extent.width, twipsToPixels(layout.clientWidth, c.dpi));
         EXPECT_LE(c.extent.height, twipsToPixels(layout.clientHeight, c.dpi));
+    }
+}
+
+// What a label shows is its text: where the text ends short of its box, the box's empty rest
+// calls for no scroll bar. The start page at 192 dpi: its labels' boxes end at 1282 px, the
+// buttons at 1042.
+TEST(Layouts, TheExtentEndsWhereALabelsTextEnds)
+{
+    const WindowLayout &start = startLayout();
+    const struct {
+        const char *name;
+        PixelSize text; // every label's, as a face draws it
+        PixelSize extent;
+    } cases[] = {
+        {"text short of the box", {1100, 40}, {64 + 1100, 866}},
+        {"text as wide as the box", {1218, 40}, {1282, 866}},
+        {"text wider and taller than the box: cut at the box", {2000, 400}, {1282, 866}},
+        {"no text: nothing shown", {0, 0}, {1042, 866}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(controlsExtent(start, 192, [&](const ControlLayout &) { return c.text; }),
+                  c.extent);
+    }
+    EXPECT_EQ(controlsExtent(start, 192), (PixelSize{1282, 866})) << "boxes, where none is told";
+}
+
+// The first text is what a reader meets first: the prompt on a question, the welcome on the
+// start page, the title on About.
+TEST(View, TheFirstTextIsTheTopmostLabel)
+{
+    EXPECT_EQ(firstText(startLayout())->name, "Label1");
+    EXPECT_EQ(firstText(aboutLayout())->role, ControlRole::Title);
+    for (int k = 1; k <= questionCount; ++k) {
+        const WindowLayout layout = layoutOf(questionWindow(k));
+        EXPECT_EQ(firstText(layout)->text, question(k).prompt) << layout.name;
+    }
+}
+
+// Where a window too small for its client opens: at the top, and towards its focus only as far
+// as its first line stays in view; a focus that fits with the first line comes whole.
+TEST(View, AWindowOpensAtItsFirstLineAndTowardsItsFocus)
+{
+    const PixelSize content{1000, 900};
+    const PixelRect line{12, 12, 1000, 30};
+    const struct {
+        const char *name;
+        PixelSize view;
+        PixelRect focus;
+        ViewPlace place;
+    } cases[] = {
+        {"everything shown", {1000, 900}, {12, 684, 218, 757}, {0, 0}},
+        {"the focus below the view: the first line stays",
+         {1000, 650},
+         {12, 684, 218, 757},
+         {0, 12}},
+        {"the focus just below: scrolled to it", {1000, 750}, {12, 684, 218, 757}, {0, 7}},
+        {"the focus right of the view", {300, 900}, {600, 100, 700, 130}, {12, 0}},
+        {"the focus in view", {1000, 650}, {12, 300, 218, 400}, {0, 0}},
+        {"the focus above the first line", {1000, 100}, {0, 0, 50, 10}, {0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ViewPlace place = openingPlace(c.view, content, line, c.focus);
+        EXPECT_EQ(place, c.place);
+        EXPECT_TRUE(line.top >= place.y && line.left >= place.x) << "the first line in view";
+    }
+    EXPECT_EQ(firstLine({12, 12, 1000, 170}, 18), (PixelRect{12, 12, 1000, 30}));
+    EXPECT_EQ(firstLine({12, 12, 1000, 20}, 18), (PixelRect{12, 12, 1000, 20})) << "cut by its box";
+}
+
+// Bringing a control into sight moves the view as little as it takes, and never past the
+// content; a control larger than the view shows its top left corner.
+TEST(View, ScrollingToAControlMovesAsLittleAsItTakes)
+{
+    const PixelSize view{400, 300}, content{1000, 900};
+    const struct {
+        const char *name;
+        ViewPlace now;
+        PixelRect target;
+        ViewPlace place;
+    } cases[] = {
+        {"in view already", {100, 100}, {150, 150, 200, 200}, {100, 100}},
+        {"below", {0, 0}, {10, 500, 60, 540}, {0, 240}},
+        {"above", {0, 400}, {10, 100, 60, 140}, {0, 100}},
+        {"right", {0, 0}, {700, 10, 800, 40}, {400, 0}},
+        {"larger than the view", {0, 0}, {100, 100, 700, 600}, {100, 100}},
+        {"beyond the content", {0, 0}, {950, 850, 1200, 1100}, {600, 600}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(scrollToShow(c.now, view, content, c.target), c.place);
     }
 }
 

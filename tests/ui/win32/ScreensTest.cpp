@@ -1,12 +1,15 @@
-// The Win32 face on the screen and dots per inch it is run on (on-screens.sh runs it on each
-// screen of a table): every control of every window can be reached, by the scroll bars and by
-// Tab, and where a window's controls fit the screen nothing scrolls and every place is exact; each
-// window opens with its focus in sight, the wheel scrolls from anywhere in it, a change of dpi
-// keeps the view on the same part of the window, and a framed window restores on the screen.
+// The Win32 face on the screen and dots per inch it is run on (on-screen.sh runs it on one
+// screen of the table in tests/ui/win32/CMakeLists.txt): every control of every window can be
+// reached, by the scroll bars and by Tab, and where a window's controls fit the screen nothing
+// scrolls and every place is exact; each window opens at its top with its first text in sight, a
+// scroll bar shows only for something seen out of view, the wheel scrolls from anywhere in it, a
+// change of dpi keeps the view on the same part of the window, and a framed window restores on the
+// screen.
 #include "Win32TestSupport.h"
 
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
+#include "ui/design/View.h"
 #include "ui/win32/Dpi.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <iterator>
+#include <string>
 
 namespace trivell::win32 {
 namespace {
@@ -47,10 +52,40 @@ RECT seen(HWND window)
     return visible;
 }
 
+// What the user can see or use of a control, on the screen: of a label, its text as the static
+// control wraps it in its box; of any other control, all of it.
+RECT seenOf(HWND control)
+{
+    RECT place;
+    ::GetWindowRect(control, &place);
+    const Win32Window *window = Win32Window::fromHwnd(::GetParent(control));
+    const auto built =
+        window ? std::find_if(window->controls().begin(), window->controls().end(),
+                              [control](const BuiltControl &c) { return c.hwnd == control; })
+               : std::vector<BuiltControl>::const_iterator{};
+    if (!window || built == window->controls().end() ||
+        built->design->kind != design::ControlKind::Label)
+        return place;
+    wchar_t text[512] = {};
+    const int length = ::GetWindowTextW(control, text, int(std::size(text)));
+    RECT drawn{0, 0, place.right - place.left, 0};
+    if (length > 0) {
+        HDC dc = ::GetDC(control);
+        HGDIOBJ old =
+            ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+        ::DrawTextW(dc, text, length, &drawn, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        ::SelectObject(dc, old);
+        ::ReleaseDC(control, dc);
+    } else {
+        drawn = {};
+    }
+    return {place.left, place.top, place.left + std::min(drawn.right, place.right - place.left),
+            place.top + std::min(drawn.bottom, place.bottom - place.top)};
+}
+
 bool wholly(HWND window, HWND control)
 {
-    RECT place, both;
-    ::GetWindowRect(control, &place);
+    RECT place = seenOf(control), both;
     const RECT visible = seen(window);
     ::IntersectRect(&both, &place, &visible);
     return ::EqualRect(&both, &place);
@@ -68,28 +103,41 @@ RECT clientRect(HWND window)
     return client;
 }
 
-// The right and bottom edges of the farthest controls, in the client's coordinates now.
+// The right and bottom edges of what the user can see or use, in the client's coordinates now.
 POINT farthestEdges(const Win32Window &window)
 {
     POINT edges{LONG_MIN, LONG_MIN};
     for (const BuiltControl &control : window.controls()) {
-        RECT r;
-        ::GetWindowRect(control.hwnd, &r);
+        RECT r = seenOf(control.hwnd);
+        if (::IsRectEmpty(&r))
+            continue;
         ::MapWindowPoints(HWND_DESKTOP, window.hwnd(), reinterpret_cast<POINT *>(&r), 2);
         edges = {std::max(edges.x, r.right), std::max(edges.y, r.bottom)};
     }
     return edges;
 }
 
+// Whether as much of the control is in sight as the view can hold: all of it, unless it is
+// wider or taller.
+bool asFarAsFits(HWND window, HWND control)
+{
+    const RECT place = seenOf(control), visible = seen(window);
+    RECT both;
+    ::IntersectRect(&both, &place, &visible);
+    return both.right - both.left ==
+               std::min(place.right - place.left, visible.right - visible.left) &&
+           both.bottom - both.top ==
+               std::min(place.bottom - place.top, visible.bottom - visible.top);
+}
+
 // Scrolls with the window's own scroll bars, from the top left by pages and then lines, until
-// the control is in sight.
+// as much of the control is in sight as fits.
 bool scrollTo(Win32Program &program, const Win32Window &window, HWND control)
 {
     ::SendMessageA(window.hwnd(), WM_VSCROLL, SB_TOP, 0);
     ::SendMessageA(window.hwnd(), WM_HSCROLL, SB_TOP, 0);
-    for (int step = 0; step < 200 && !wholly(window.hwnd(), control); ++step) {
-        RECT place;
-        ::GetWindowRect(control, &place);
+    for (int step = 0; step < 200 && !asFarAsFits(window.hwnd(), control); ++step) {
+        const RECT place = seenOf(control);
         const RECT visible = seen(window.hwnd());
         const auto by = [](LONG beyond, LONG room) {
             return beyond > room ? SB_PAGEDOWN : SB_LINEDOWN;
@@ -104,7 +152,7 @@ bool scrollTo(Win32Program &program, const Win32Window &window, HWND control)
             break;
     }
     program.pump();
-    return wholly(window.hwnd(), control);
+    return asFarAsFits(window.hwnd(), control);
 }
 
 TEST(Screens, EveryControlCanBeReachedByTheScrollBars)
@@ -162,22 +210,68 @@ TEST(Screens, TabBringsEveryControlIntoSight)
     }
 }
 
-// A keyboard user sees where the keys go from the first moment.
-TEST(Screens, EveryWindowOpensWithItsFocusInSight)
+// The question comes before its answers: every window opens at its top, with the first line of
+// its first text in sight, scrolled towards its focus no further. A focus still out of sight
+// comes into view with the first key that reaches it (Home, which a button ignores), and not
+// with another one.
+TEST(Screens, EveryWindowOpensWithItsFirstTextInSight)
 {
     SCOPED_TRACE(screenName());
     for (WindowKind kind : testing::everyWindowKind()) {
         Win32Program program;
         const Win32Window &window = program.open(kind);
+        SCOPED_TRACE(window.layout().name);
+        const design::ControlLayout *first = design::firstText(window.layout());
+        ASSERT_NE(first, nullptr);
+        HWND text = program.control(kind, first->name.c_str());
+        RECT line = seenOf(text);
+        HDC dc = ::GetDC(text);
+        HGDIOBJ old =
+            ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(text, WM_GETFONT, 0, 0)));
+        TEXTMETRICW metrics{};
+        ::GetTextMetricsW(dc, &metrics);
+        ::SelectObject(dc, old);
+        ::ReleaseDC(text, dc);
+        // Its start: a line wider than the view shows from its beginning.
+        line.right = line.left + 1;
+        line.bottom = line.top + metrics.tmHeight;
+        const RECT visible = seen(window.hwnd());
+        RECT both;
+        ::IntersectRect(&both, &line, &visible);
+        EXPECT_TRUE(::EqualRect(&both, &line)) << first->name << "'s first line is out of sight";
         HWND focus = ::GetFocus();
-        ASSERT_TRUE(focus && ::IsChild(window.hwnd(), focus)) << window.layout().name;
+        ASSERT_TRUE(focus && ::IsChild(window.hwnd(), focus));
+        if (wholly(window.hwnd(), focus))
+            continue;
+        const POINT opened = window.scrollOffset();
+        program.key(VK_F5);
+        EXPECT_EQ(window.scrollOffset().y, opened.y) << "a key that does not reach the focus";
+        program.key(VK_HOME);
+        EXPECT_EQ(::GetFocus(), focus);
         EXPECT_TRUE(wholly(window.hwnd(), focus))
-            << window.layout().name << "/" << testing::textOf(focus) << " is out of sight";
+            << testing::textOf(focus) << " stays out of sight after a key";
     }
 }
 
-// A scroll bar shows only where a control lies out of view, and goes as far as the farthest
-// control and no further: scrolled to its end, that control's edge is the client's.
+// Space on the focus out of sight presses it and shows it: Grade is in sight when its box is up.
+TEST(Screens, AKeyThatUsesTheFocusBringsItIntoSight)
+{
+    SCOPED_TRACE(screenName());
+    Win32Program program;
+    MessageBoxes boxes;
+    const Win32Window &window = program.open(WindowKind::Question1);
+    HWND grade = window.control(design::ControlRole::Grade);
+    ASSERT_EQ(::GetFocus(), grade);
+    bool inSight = false;
+    boxes.whileShown = [&](const MessageBoxes::Shown &) { inSight = wholly(window.hwnd(), grade); };
+    program.key(VK_SPACE);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(inSight);
+}
+
+// A scroll bar shows only where something the user can see or use lies out of view (a label's
+// text, not the empty rest of its box), and goes as far as the farthest of it and no further:
+// scrolled to its end, that edge is the client's.
 TEST(Screens, ScrollBarsShowOnlyWhereAControlIsOutOfView)
 {
     SCOPED_TRACE(screenName());
@@ -364,7 +458,10 @@ TEST(Screens, AChangeOfDpiKeepsThePlace)
                 EXPECT_TRUE(program.pumpUntil(holdsDesign, 5000)) << "the client is the design's";
             const RECT client = clientRect(window.hwnd());
             // The same place, as far as the window still scrolls that far.
-            const design::PixelSize extent = design::controlsExtent(window.layout(), dpi);
+            // What there is to scroll over: as far as what is seen reaches.
+            const POINT edges = farthestEdges(window);
+            const design::PixelSize extent{int(edges.x + window.scrollOffset().x),
+                                           int(edges.y + window.scrollOffset().y)};
             const int x = std::min(::MulDiv(place.x, dpi, firstDpi),
                                    std::max(0, extent.width - int(client.right)));
             const int y = std::min(::MulDiv(place.y, dpi, firstDpi),
