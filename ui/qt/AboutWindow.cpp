@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace trivell::ui {
 
@@ -57,23 +58,27 @@ void AboutWindow::placeOnScreen(const QMargins &frame)
 void AboutWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    placeWithItsFrame();
+    if (!m_framed)
+        windowHandle()->installEventFilter(this);
 }
 
-void AboutWindow::moveEvent(QMoveEvent *event)
+bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    QDialog::moveEvent(event);
-    placeWithItsFrame();
+    // A window manager frames the window before it is first exposed: its frame is known then.
+    if (!m_framed && watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        m_framed = true;
+        watched->removeEventFilter(this);
+        placeWithItsFrame();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void AboutWindow::placeWithItsFrame()
 {
-    // The first placement took the style's idea of a frame. The real one is known once the
-    // window is on the screen, and under a window manager only once it has framed the window,
-    // which moves it: then the place is worked out again. A move by the user changes no frame,
-    // and where the user puts the window, even partly off the screen, it stays.
-    if (!isVisible())
-        return;
+    // The first placement took the style's idea of a frame. It is worked out again once, with
+    // the real one; after that the window stays wherever it is put, by the user or another
+    // program, even partly off the screen.
     const QRect frame = frameGeometry(), client = geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                            frame.right() - client.right(), frame.bottom() - client.bottom());
