@@ -2,6 +2,7 @@
 
 #include "ui/design/KeyRoles.h"
 #include "ui/design/Placement.h"
+#include "ui/qt/ScreenFonts.h"
 #include "ui/qt/WidgetBuilder.h"
 
 #include <QCloseEvent>
@@ -26,7 +27,9 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents
     BuiltControls controls;
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(buildScrollingClient(layout, events, controls));
+    ScrollingClient *client = buildScrollingClient(layout, events, controls);
+    frame->addWidget(client);
+    new ScreenFonts(this, client->client(), layout, controls, events);
     m_design = clientSize(layout);
     // Until a window manager has framed it, its frame is the style's idea of a title bar and
     // border.

@@ -1,6 +1,7 @@
 #include "ui/qt/StartWindow.h"
 
 #include "ui/qt/PictureButton.h"
+#include "ui/qt/ScreenFonts.h"
 #include "ui/qt/WidgetBuilder.h"
 
 #include <QApplication>
@@ -19,7 +20,9 @@ StartWindow::StartWindow(const design::WindowLayout &layout, shell::WindowEvents
     BuiltControls controls;
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(buildScrollingClient(layout, events, controls));
+    ScrollingClient *client = buildScrollingClient(layout, events, controls);
+    frame->addWidget(client);
+    new ScreenFonts(this, client->client(), layout, controls, events);
     resize(clientSize(layout));
 
     takeMenuBarColours();

@@ -150,8 +150,6 @@ ScrollingClient *buildScrollingClient(const WindowLayout &layout, shell::WindowE
 BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
                             shell::WindowEvents &events)
 {
-    const int dpi = drawingDpi(client);
-    client->setFont(makeFont(layout.font, dpi));
     BuiltControls built;
 
     QWidget *previous = nullptr;
@@ -174,7 +172,6 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
         if (control.arrayIndex >= 0)
             widget->setProperty("index", control.arrayIndex);
         widget->setGeometry(toPixels(control.rect));
-        widget->setFont(makeFont(control.font, dpi));
         if (design::takesFocus(control.kind)) {
             if (previous)
                 QWidget::setTabOrder(previous, widget);

@@ -47,9 +47,9 @@ template <class Handler> void reportingFailure(shell::WindowEvents &events, Hand
     }
 }
 
-// Builds every control of a layout on `client`, each named, placed and given its font, with the
-// focusable ones chained in the table's order, and every button reporting its use (a click,
-// Space, Enter, its access key) to `events`. The client takes the layout's window font.
+// Builds every control of a layout on `client`, each named and placed (ScreenFonts gives them
+// their fonts), with the focusable ones chained in the table's order, and every button reporting
+// its use (a click, Space, Enter, its access key) to `events`.
 BuiltControls buildControls(QWidget *client, const design::WindowLayout &layout,
                             shell::WindowEvents &events);
 
