@@ -60,21 +60,29 @@ void AboutWindow::placeOnScreen(const QMargins &frame)
 
 void AboutWindow::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    if (!m_framed)
-        windowHandle()->installEventFilter(this);
+    reportingFailure(m_events, [&] {
+        QDialog::showEvent(event);
+        if (!m_framed)
+            windowHandle()->installEventFilter(this);
+    });
 }
 
 bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // A window manager frames the window before it is first exposed: its frame is known then.
-    if (!m_framed && watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed()) {
-        m_framed = true;
-        watched->removeEventFilter(this);
-        placeWithItsFrame();
-    }
-    return QDialog::eventFilter(watched, event);
+    return reportingFailure(
+        m_events,
+        [&] {
+            // A window manager frames the window before it is first exposed: its frame is known
+            // then.
+            if (!m_framed && watched == windowHandle() && event->type() == QEvent::Expose &&
+                windowHandle()->isExposed()) {
+                m_framed = true;
+                watched->removeEventFilter(this);
+                placeWithItsFrame();
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        true);
 }
 
 void AboutWindow::placeWithItsFrame()

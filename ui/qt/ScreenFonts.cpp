@@ -18,18 +18,21 @@ ScreenFonts::ScreenFonts(QWidget *window, QWidget *client, const design::WindowL
 
 bool ScreenFonts::eventFilter(QObject *watched, QEvent *event)
 {
-    // The window's screen is known once it is on one.
-    if (watched == m_window && event->type() == QEvent::Show && m_window->windowHandle()) {
-        reportingFailure(m_events, [this] {
-            m_window->removeEventFilter(this);
-            QWindow *handle = m_window->windowHandle();
-            connect(handle, &QWindow::screenChanged, this, [this](QScreen *screen) {
-                reportingFailure(m_events, [&] { follow(screen); });
-            });
-            follow(handle->screen());
-        });
-    }
-    return QObject::eventFilter(watched, event);
+    return reportingFailure(
+        m_events,
+        [&] {
+            // The window's screen is known once it is on one.
+            if (watched == m_window && event->type() == QEvent::Show && m_window->windowHandle()) {
+                m_window->removeEventFilter(this);
+                QWindow *handle = m_window->windowHandle();
+                connect(handle, &QWindow::screenChanged, this, [this](QScreen *screen) {
+                    reportingFailure(m_events, [&] { follow(screen); });
+                });
+                follow(handle->screen());
+            }
+            return QObject::eventFilter(watched, event);
+        },
+        true);
 }
 
 void ScreenFonts::follow(QScreen *screen)

@@ -1,17 +1,24 @@
 #include "ui/qt/ScrollingClient.h"
 
+#include "ui/qt/ReportingFailure.h"
+
 #include <QScrollArea>
 
 namespace trivell::ui {
 
-ScrollingClient::ScrollingClient(QWidget *client, QWidget *parent)
-    : QWidget(parent), m_client(client)
+ScrollingClient::ScrollingClient(QWidget *client, shell::WindowEvents &events, QWidget *parent)
+    : QWidget(parent), m_client(client), m_events(events)
 {
     m_client->setParent(this);
     m_client->move(0, 0);
 }
 
 void ScrollingClient::resizeEvent(QResizeEvent *event)
+{
+    reportingFailure(m_events, [&] { resized(event); });
+}
+
+void ScrollingClient::resized(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const bool fits = width() >= m_client->width() && height() >= m_client->height();
@@ -39,9 +46,11 @@ void ScrollingClient::resizeEvent(QResizeEvent *event)
 
 void ScrollingClient::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
-    // The window opens scrolled so that its focused control is in sight; Tab keeps it there.
-    showFocus();
+    reportingFailure(m_events, [&] {
+        QWidget::showEvent(event);
+        // The window opens scrolled so that its focused control is in sight; Tab keeps it there.
+        showFocus();
+    });
 }
 
 void ScrollingClient::showFocus()

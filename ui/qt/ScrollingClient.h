@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shell/Face.h"
+
 #include <QWidget>
 
 class QScrollArea;
@@ -14,7 +16,7 @@ namespace trivell::ui {
 class ScrollingClient : public QWidget {
     Q_OBJECT
 public:
-    ScrollingClient(QWidget *client, QWidget *parent = nullptr);
+    ScrollingClient(QWidget *client, shell::WindowEvents &events, QWidget *parent = nullptr);
 
     QWidget *client() const { return m_client; }
     QScrollArea *scrollArea() const { return m_area; } // none while the client fits
@@ -24,9 +26,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void resized(QResizeEvent *event);
     void showFocus();
 
     QWidget *m_client;
+    shell::WindowEvents &m_events; // where its handlers' failures go
     QScrollArea *m_area = nullptr; // a child, made the first time the client does not fit
 };
 

@@ -52,10 +52,12 @@ void StartWindow::takeMenuBarColours()
 
 void StartWindow::changeEvent(QEvent *event)
 {
-    QWidget::changeEvent(event);
-    // The system's colours changed (a high-contrast scheme, say).
-    if (event->type() == QEvent::PaletteChange)
-        takeMenuBarColours();
+    reportingFailure(m_events, [&] {
+        QWidget::changeEvent(event);
+        // The system's colours changed (a high-contrast scheme, say).
+        if (event->type() == QEvent::PaletteChange)
+            takeMenuBarColours();
+    });
 }
 
 void StartWindow::closeEvent(QCloseEvent *event)

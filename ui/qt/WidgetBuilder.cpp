@@ -26,13 +26,13 @@ QColor qColour(const design::Colour &colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-QWidget *createControl(const ControlLayout &control, QWidget *client)
+QWidget *createControl(const ControlLayout &control, shell::WindowEvents &events, QWidget *client)
 {
     switch (control.kind) {
     case ControlKind::Label: {
-        QLabel *label = control.colour
-                            ? new ColouredLabel(qText(control.text), *control.colour, client)
-                            : new QLabel(qText(control.text), client);
+        QLabel *label =
+            control.colour ? new ColouredLabel(qText(control.text), *control.colour, events, client)
+                           : new QLabel(qText(control.text), client);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -56,7 +56,7 @@ QWidget *createControl(const ControlLayout &control, QWidget *client)
         return list;
     }
     case ControlKind::Logo:
-        return new PictureButton(designPicture(control.picture), client);
+        return new PictureButton(designPicture(control.picture), events, client);
     case ControlKind::Icon: {
         auto *icon = new QLabel(client);
         icon->setPixmap(designPicture(control.picture));
@@ -66,7 +66,8 @@ QWidget *createControl(const ControlLayout &control, QWidget *client)
         return icon;
     }
     case ControlKind::Line:
-        return new LineControl(qColour(control.colour.value_or(design::Colour{0, 0, 0})), client);
+        return new LineControl(qColour(control.colour.value_or(design::Colour{0, 0, 0})), events,
+                               client);
     }
     return nullptr;
 }
@@ -144,7 +145,7 @@ ScrollingClient *buildScrollingClient(const WindowLayout &layout, shell::WindowE
     // As large as the controls reach: beyond them there is nothing to scroll to.
     const design::PixelSize extent = design::controlsExtent(layout);
     client->setFixedSize(extent.width, extent.height);
-    return new ScrollingClient(client);
+    return new ScrollingClient(client, events);
 }
 
 BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
@@ -154,7 +155,7 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
 
     QWidget *previous = nullptr;
     for (const ControlLayout &control : layout.controls) {
-        QWidget *widget = createControl(control, client);
+        QWidget *widget = createControl(control, events, client);
         widget->setObjectName(qText(control.name));
         built.byDesign.emplace(&control, widget);
         if (control.role == design::ControlRole::Answer)
