@@ -12,14 +12,25 @@ place_x=156 place_y=129
 failed=0
 check() { if "$@"; then echo "ok: $*"; else echo "FAILED: $*"; failed=1; fi; }
 
-# The window of that name, once it is there; fails when it does not come.
+# The window of that name, once it is on the screen; fails when it does not come.
 window() {
     local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --limit 1 --name "^$1\$" 2>/dev/null) && [[ -n $id ]] && echo "$id" && return 0
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --limit 1 --name "^$1\$" 2>/dev/null) && [[ -n $id ]] && echo "$id" && return 0
         sleep 0.05
     done
     echo "FAILED: no window named $1" >&2
+    return 1
+}
+# Asks the window manager to activate the window until it is the active one: keys go to it
+# from then on.
+activate() {
+    for _ in $(seq 100); do
+        [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]] && return 0
+        xdotool windowactivate "$1" 2>/dev/null
+        sleep 0.1
+    done
+    echo "FAILED: window $1 never became active" >&2
     return 1
 }
 # The client's place and size on the screen, and the frame's widths: left, right, top, bottom.
@@ -51,22 +62,26 @@ session() {
     read -r display <"$scratch/display"
     rm "$scratch/display"
     export DISPLAY=":$display"
-    openbox >/dev/null 2>&1 &
+    # Openbox runs its start-up command once it manages windows: a window mapped before then
+    # may never be.
+    rm -f "$scratch/managing"
+    openbox --startup "touch '$scratch/managing'" >/dev/null 2>&1 &
     openbox=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    for _ in $(seq 200); do
+        [[ -e $scratch/managing ]] && break
         sleep 0.05
     done
-    QT_QPA_PLATFORM=xcb "$program" </dev/null >/dev/null 2>&1 &
+    QT_QPA_PLATFORM=xcb "$program" </dev/null >"$scratch/program.log" 2>&1 &
     pid=$!
     local start q1
-    start=$(window Startpage) || return 1
-    xdotool windowactivate --sync "$start" 2>/dev/null
+    start=$(window Startpage) || { cat "$scratch/program.log"; return 1; }
+    activate "$start" || return 1
     xdotool key Tab Tab Return # to the logo, which starts the quiz
     q1=$(window 'First question') || return 1
-    xdotool windowactivate --sync "$q1" 2>/dev/null
+    activate "$q1" || return 1
     xdotool key Delete
     about=$(window 'About Trivell') || return 1
+    activate "$about" || return 1
 }
 end_session() {
     kill "$pid" "$openbox" "$xvfb" 2>/dev/null
