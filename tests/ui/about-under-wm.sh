@@ -2,7 +2,8 @@
 # Under a window manager (openbox), the About window is placed once, when the window manager has
 # framed it: its client at its place, or, on a screen too small for that place, moved in just
 # far enough that its frame is on the screen. A move that another program asks of the window
-# manager afterwards stays, the first one as much as any later one.
+# manager afterwards stays, the first one as much as any later one, and so does a place that a
+# rule of the window manager gives it.
 # Drives the program from outside, on an X display of its own:  about-under-wm.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -52,10 +53,11 @@ stays_at() {
     [[ $at == "$x,$y" ]] || { echo "  at $at, not at $x,$y" >&2; return 1; }
 }
 
-# Runs the program on a screen of that size under openbox, opens the About window from the
-# keyboard and leaves its window id in $about.
+# Runs the program on a screen of that size under openbox (with the settings file given, if
+# any), opens the About window from the keyboard and leaves its window id in $about.
 session() {
-    local screen=$1
+    local screen=$1 settings=()
+    [[ $# -gt 1 ]] && settings=(--config-file "$2")
     mkfifo "$scratch/display"
     Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
     xvfb=$!
@@ -65,7 +67,7 @@ session() {
     # Openbox runs its start-up command once it manages windows: a window mapped before then
     # may never be.
     rm -f "$scratch/managing"
-    openbox --startup "touch '$scratch/managing'" >/dev/null 2>&1 &
+    openbox "${settings[@]}" --startup "touch '$scratch/managing'" >/dev/null 2>&1 &
     openbox=$!
     for _ in $(seq 200); do
         [[ -e $scratch/managing ]] && break
@@ -111,6 +113,25 @@ if session 480x360; then
     read -r _ _ width height <<<"$(client "$about")"
     check stays_at "$about" $((480 - right - width)) $((360 - bottom - height))
     (( top > 0 )) || { echo "FAILED: the About window was not framed"; failed=1; }
+else
+    failed=1
+fi
+end_session
+
+# A window rule of the window manager's, which puts the window elsewhere as it maps it.
+cat >"$scratch/rule.xml" <<'END'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <applications>
+    <application title="About Trivell">
+      <position force="yes"><x>700</x><y>400</y></position>
+    </application>
+  </applications>
+</openbox_config>
+END
+if session 1280x1024 "$scratch/rule.xml"; then
+    read -r left _ top _ <<<"$(frame "$about")"
+    check stays_at "$about" $((700 + left)) $((400 + top))
 else
     failed=1
 fi

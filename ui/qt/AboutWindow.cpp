@@ -54,6 +54,7 @@ void AboutWindow::placeOnScreen(const QMargins &frame)
         {place.x(), place.y(), place.x() + m_design.width(), place.y() + m_design.height()},
         {room.left(), room.top(), room.right() + 1, room.bottom() + 1});
     m_placedWith = frame;
+    m_placedAt = QPoint(placed.left, placed.top);
     setFixedSize(placed.width(), placed.height());
     setGeometry(placed.left, placed.top, placed.width(), placed.height());
 }
@@ -88,12 +89,13 @@ bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 void AboutWindow::placeWithItsFrame()
 {
     // The first placement took the style's idea of a frame. It is worked out again once, with
-    // the real one; after that the window stays wherever it is put, by the user or another
-    // program, even partly off the screen.
+    // the real one, unless the window manager has put the window elsewhere (a rule of its own);
+    // after that the window stays wherever it is put, by the user or another program, even
+    // partly off the screen.
     const QRect frame = frameGeometry(), client = geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                            frame.right() - client.right(), frame.bottom() - client.bottom());
-    if (margins != m_placedWith)
+    if (margins != m_placedWith && client.topLeft() == m_placedAt)
         placeOnScreen(margins);
 }
 
