@@ -10,6 +10,8 @@ windows=(mingw-w64 g++-mingw-w64-x86-64-posix nsis wixl msitools osslsigncode op
     strip-nondeterminism)
 # Wine runs the Windows tests; a 64-bit prefix has its 32-bit half (SysWOW64) too.
 wine=(wine wine64 wine32:i386 xvfb openbox x11-utils xdotool)
+# The Qt face under a window manager, moved from outside.
+under_wm=(xvfb openbox x11-utils xdotool wmctrl)
 # The signing tests: a PKCS#11 token (SoftHSM, OpenSSL's engine for it and OpenSC's pkcs11-tool)
 # and a timestamp authority behind a small Python server; the manifests' check reads YAML; the
 # debug file's check reads it with mingw-w64's gdb.
@@ -18,7 +20,8 @@ packaging_tests=(softhsm2 libengine-pkcs11-openssl opensc python3 python3-yaml g
 screen_reader=(orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus xvfb openbox
     x11-utils xdotool python3)
 tests=(googletest libgtest-dev clang-format-14 cppcheck git "${windows[@]}" "${wine[@]}"
-    "${packaging_tests[@]}" "${screen_reader[@]}" desktop-file-utils appstream dpkg-dev lintian)
+    "${under_wm[@]}" "${packaging_tests[@]}" "${screen_reader[@]}" desktop-file-utils appstream dpkg-dev
+    lintian)
 screens=(xvfb openbox x11-utils imagemagick "${windows[@]}" wine wine64)
 benches=(valgrind python3 "${windows[@]}" wine wine64 xvfb openbox x11-utils)
 

@@ -1,9 +1,11 @@
 // When something fails on the Qt face: a window that cannot be created at the n-th step, one that
-// fails while it is made, a handler that throws in a slot or in an event handler. After each
-// the user is told once that the program cannot go on, no window is left, the event loop ends,
-// and nothing crashes; the test build's AddressSanitizer finds any leak at exit. Runs with the
-// program's own application object, which is the face's boundary for event handlers.
+// fails while it is made, a handler that throws in a slot, in one of the face's own event handlers
+// or in a control's. After each the user is told once that the program cannot go on, no window is
+// left, the event loop ends, and nothing crashes; the test build's AddressSanitizer finds any
+// leak at exit. The face's handlers catch their failures before they reach Qt's code: only what
+// no handler of the face runs reaches the program's own application object, the last resort.
 #include "FailingFace.h"
+#include "FailingQtCalls.h"
 #include "FakePlatform.h"
 #include "UiTestSupport.h"
 
@@ -43,7 +45,10 @@ protected:
 struct FailingProgram {
     FailingProgram()
     {
-        application()->whenHandlerFails([this] { shell.cannotGoOn(); });
+        application()->whenHandlerFails([this] {
+            ++lastResorts;
+            shell.cannotGoOn();
+        });
     }
     ~FailingProgram() { application()->whenHandlerFails(nullptr); }
     FailingProgram(const FailingProgram &) = delete;
@@ -59,6 +64,7 @@ struct FailingProgram {
     shell::testing::FailingFace failing{face};
     shell::AppShell shell{failing, std::make_unique<sysinfo::testing::FakePlatform>()};
     QSignalSpy ended{&face, &QtFace::ended};
+    int lastResorts = 0; // failures that only the application object caught
 };
 
 // The program's windows that exist, shown or not.
@@ -80,10 +86,44 @@ void clickLogo(FailingProgram &p)
                       Qt::LeftButton);
 }
 
+void aboutFromTheMenu(FailingProgram &p)
+{
+    child<QAction>(p.window(WindowKind::Question1), "mnuabout")->trigger();
+}
+
 void openAbout(FailingProgram &p)
 {
     clickLogo(p);
-    child<QAction>(p.window(WindowKind::Question1), "mnuabout")->trigger();
+    aboutFromTheMenu(p);
+}
+
+// Runs the program with the faults that `arm` puts in, does `act`, and checks what must follow
+// any failure: one message, no window, the loop ended once; and how many failures the
+// application object caught, the face's handlers having let them through.
+void expectTheEnd(const QByteArray &what, const std::function<void(FailingProgram &)> &arm,
+                  const std::function<void(FailingProgram &)> &act, int lastResorts)
+{
+    MessageBoxes boxes;
+    {
+        FailingProgram p;
+        arm(p);
+        p.shell.run();
+        act(p);
+        QVERIFY2(processUntil([&] { return p.ended.count() > 0; }), what.constData());
+        QVERIFY2(p.shell.hasFailed(), what.constData());
+        QVERIFY2(boxes.texts() == QStringList(qText(design::cannotGoOnText())),
+                 (what + ": " + boxes.texts().join(" | ").toUtf8()).constData());
+        for (QWidget *window : programWindows())
+            QVERIFY2(!window->isVisible(),
+                     (what + ": " + window->objectName().toUtf8()).constData());
+        // Once the loop is idle no window is left, and the loop was told to end once.
+        QVERIFY2(processUntil([] { return programWindows().isEmpty(); }), what.constData());
+        QVERIFY2(p.ended.count() == 1, what.constData());
+        QVERIFY2(p.lastResorts == lastResorts,
+                 (what + ": the application object caught " + QByteArray::number(p.lastResorts))
+                     .constData());
+    }
+    QVERIFY2(boxes.shown.size() == 1, what.constData());
 }
 
 } // namespace
@@ -102,6 +142,7 @@ private slots:
             int failWhileMadeAt = 0;
             int failEventAt = 0;
             std::function<void(FailingProgram &)> act; // after run()
+            int lastResorts = 0;
         };
         const std::vector<Case> cases = {
             {"the start page cannot be created", 1, 0, 0, [](FailingProgram &) {}},
@@ -128,30 +169,81 @@ private slots:
              [](FailingProgram &p) {
                  auto *broken = new BrokenControl(p.window(WindowKind::Start));
                  QCoreApplication::postEvent(broken, new QEvent(brokenEvent));
-             }},
+             },
+             1},
         };
         for (const Case &c : cases) {
-            const QByteArray what(c.what);
-            MessageBoxes boxes;
-            {
-                FailingProgram p;
-                p.failing.failWindowAt = c.failWindowAt;
-                p.failing.failWhileMadeAt = c.failWhileMadeAt;
-                p.failing.failEventAt = c.failEventAt;
-                p.shell.run();
-                c.act(p);
-                QVERIFY2(processUntil([&] { return p.ended.count() > 0; }), what.constData());
-                QVERIFY2(p.shell.hasFailed(), what.constData());
-                QVERIFY2(boxes.texts() == QStringList(qText(design::cannotGoOnText())),
-                         (what + ": " + boxes.texts().join(" | ").toUtf8()).constData());
-                for (QWidget *window : programWindows())
-                    QVERIFY2(!window->isVisible(),
-                             (what + ": " + window->objectName().toUtf8()).constData());
-                // Once the loop is idle no window is left, and the loop was told to end once.
-                QVERIFY2(processUntil([] { return programWindows().isEmpty(); }), what.constData());
-                QVERIFY2(p.ended.count() == 1, what.constData());
-            }
-            QVERIFY2(boxes.shown.size() == 1, what.constData());
+            expectTheEnd(
+                c.what,
+                [&](FailingProgram &p) {
+                    p.failing.failWindowAt = c.failWindowAt;
+                    p.failing.failWhileMadeAt = c.failWhileMadeAt;
+                    p.failing.failEventAt = c.failEventAt;
+                },
+                c.act, c.lastResorts);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // Each kind of event handler that the face overrides, failing in what it does: it reports
+    // the failure itself, and nothing goes on into Qt's code.
+    void whateverTheFacesHandlersFailInStopsThere()
+    {
+        const auto nothing = [](FailingProgram &) {};
+        const auto repaint = [](WindowKind kind) {
+            return [kind](FailingProgram &p) { p.window(kind)->repaint(); };
+        };
+        const auto darkPalette = [](WindowKind kind) {
+            return
+                [kind](FailingProgram &p) { p.window(kind)->setPalette(QPalette(Qt::darkBlue)); };
+        };
+        struct Case {
+            const char *what;
+            QtCall call;
+            const char *className;
+            std::function<void(FailingProgram &)> before; // before the call is to fail
+            std::function<void(FailingProgram &)> act;
+        };
+        const std::vector<Case> cases = {
+            {"the client's resize", QtCall::WidgetResizeEvent, "trivell::ui::ScrollingClient",
+             nothing, [](FailingProgram &p) { p.window(WindowKind::Start)->resize(300, 200); }},
+            {"the client's showing", QtCall::WidgetShowEvent, "trivell::ui::ScrollingClient",
+             nothing, clickLogo},
+            {"the About window's showing", QtCall::DialogShowEvent, "trivell::ui::AboutWindow",
+             clickLogo, aboutFromTheMenu},
+            {"the About window's first exposure", QtCall::DialogEventFilter,
+             "trivell::ui::AboutWindow", clickLogo, aboutFromTheMenu},
+            {"the fonts' watch on a window", QtCall::ObjectEventFilter, "trivell::ui::ScreenFonts",
+             nothing, clickLogo},
+            {"a coloured label's watch on its window", QtCall::ObjectEventFilter,
+             "trivell::ui::ColouredLabel", openAbout, darkPalette(WindowKind::About)},
+            {"the start page's change of palette", QtCall::WidgetChangeEvent,
+             "trivell::ui::StartWindow", nothing, darkPalette(WindowKind::Start)},
+            {"a key on the logo", QtCall::ButtonKeyPress, "trivell::ui::PictureButton", nothing,
+             [](FailingProgram &p) {
+                 auto *logo = child<QAbstractButton>(p.window(WindowKind::Start), "Image5");
+                 logo->setFocus();
+                 QTest::keyClick(logo, Qt::Key_Space);
+             }},
+            {"the logo's painting", QtCall::DrawPixmap, "trivell::ui::PictureButton", nothing,
+             repaint(WindowKind::Start)},
+            {"a line's painting", QtCall::FillRect, "trivell::ui::LineControl", openAbout,
+             repaint(WindowKind::About)},
+        };
+        for (const Case &c : cases) {
+            expectTheEnd(
+                c.what, nothing,
+                [&](FailingProgram &p) {
+                    c.before(p);
+                    QVERIFY(!p.shell.hasFailed());
+                    failNextCall(c.call, c.className);
+                    c.act(p);
+                },
+                0);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(callHasFailed(), c.what);
         }
     }
 };

@@ -2,6 +2,7 @@
 
 #include "ui/design/KeyRoles.h"
 #include "ui/design/Placement.h"
+#include "ui/qt/ScreenFonts.h"
 #include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
 
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace trivell::ui {
 
@@ -26,7 +28,9 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents
     BuiltControls controls;
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(buildScrollingClient(layout, events, controls));
+    ScrollingClient *client = buildScrollingClient(layout, events, controls);
+    frame->addWidget(client);
+    new ScreenFonts(this, client->client(), layout, controls, events);
     m_design = clientSize(layout);
     // Until a window manager has framed it, its frame is the style's idea of a title bar and
     // border.
@@ -52,34 +56,48 @@ void AboutWindow::placeOnScreen(const QMargins &frame)
         {place.x(), place.y(), place.x() + m_design.width(), place.y() + m_design.height()},
         {room.left(), room.top(), room.right() + 1, room.bottom() + 1});
     m_placedWith = frame;
+    m_placedAt = QPoint(placed.left, placed.top);
     setFixedSize(placed.width(), placed.height());
     setGeometry(placed.left, placed.top, placed.width(), placed.height());
 }
 
 void AboutWindow::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    placeWithItsFrame();
+    reportingFailure(m_events, [&] {
+        QDialog::showEvent(event);
+        if (!m_framed)
+            windowHandle()->installEventFilter(this);
+    });
 }
 
-void AboutWindow::moveEvent(QMoveEvent *event)
+bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    QDialog::moveEvent(event);
-    placeWithItsFrame();
+    return reportingFailure(
+        m_events,
+        [&] {
+            // A window manager frames the window before it is first exposed: its frame is known
+            // then.
+            if (!m_framed && watched == windowHandle() && event->type() == QEvent::Expose &&
+                windowHandle()->isExposed()) {
+                m_framed = true;
+                watched->removeEventFilter(this);
+                placeWithItsFrame();
+            }
+            return QDialog::eventFilter(watched, event);
+        },
+        true);
 }
 
 void AboutWindow::placeWithItsFrame()
 {
-    // The first placement took the style's idea of a frame. The real one is known once the
-    // window is on the screen, and under a window manager only once it has framed the window,
-    // which moves it: then the place is worked out again. A move by the user changes no frame,
-    // and where the user puts the window, even partly off the screen, it stays.
-    if (!isVisible())
-        return;
+    // The first placement took the style's idea of a frame. It is worked out again once, with
+    // the real one, unless the window manager has put the window elsewhere (a rule of its own);
+    // after that the window stays wherever it is put, by the user or another program, even
+    // partly off the screen.
     const QRect frame = frameGeometry(), client = geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                            frame.right() - client.right(), frame.bottom() - client.bottom());
-    if (margins != m_placedWith)
+    if (margins != m_placedWith && client.topLeft() == m_placedAt)
         placeOnScreen(margins);
 }
 

@@ -22,7 +22,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override; // the close box
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override; // its first exposure
 
 private:
     void placeWithItsFrame();
@@ -32,6 +32,8 @@ private:
     const design::ControlLayout *m_cancel;
     QSize m_design;        // the client's size by its design
     QMargins m_placedWith; // the frame it was placed with
+    QPoint m_placedAt;     // and where its client was placed
+    bool m_framed = false; // placed with its real frame: it stays where it is put from now on
 };
 
 } // namespace trivell::ui

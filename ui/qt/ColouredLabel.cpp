@@ -1,6 +1,7 @@
 #include "ui/qt/ColouredLabel.h"
 
 #include "ui/design/TextColour.h"
+#include "ui/qt/ReportingFailure.h"
 
 #include <QEvent>
 
@@ -15,8 +16,9 @@ design::Colour designColour(const QColor &colour)
 
 } // namespace
 
-ColouredLabel::ColouredLabel(const QString &text, design::Colour colour, QWidget *parent)
-    : QLabel(text, parent), m_colour(colour)
+ColouredLabel::ColouredLabel(const QString &text, design::Colour colour,
+                             shell::WindowEvents &events, QWidget *parent)
+    : QLabel(text, parent), m_colour(colour), m_events(events)
 {
     // The label draws on its parent: the parent's palette holds the background and the text
     // colour that goes with it, and a change of it (the system's colours) may call for the
@@ -27,9 +29,14 @@ ColouredLabel::ColouredLabel(const QString &text, design::Colour colour, QWidget
 
 bool ColouredLabel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::PaletteChange)
-        takeColour();
-    return QLabel::eventFilter(watched, event);
+    return reportingFailure(
+        m_events,
+        [&] {
+            if (watched == parentWidget() && event->type() == QEvent::PaletteChange)
+                takeColour();
+            return QLabel::eventFilter(watched, event);
+        },
+        true);
 }
 
 void ColouredLabel::takeColour()

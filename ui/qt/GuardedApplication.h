@@ -7,9 +7,10 @@
 namespace trivell::ui {
 
 // Qt's application object for the program. Qt's code cannot be unwound by an exception, so none
-// goes on from an event's handler, the program's or Qt's own: the face's handlers that report to
-// the shell catch their failures themselves, and any other is caught here, the last place before
-// the event loop. The event goes no further, and the failure goes to the handler given.
+// goes on from an event's handler: every handler of the face, its windows' and its controls',
+// catches its failures itself and reports them as its window's; what is caught here comes from
+// a handler no window has (a task of the loop, Qt's own code), and has already gone through some
+// of Qt's frames. The event goes no further, and the failure goes to the handler given.
 class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int &argc, char **argv);

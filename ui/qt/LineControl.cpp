@@ -1,17 +1,20 @@
 #include "ui/qt/LineControl.h"
 
+#include "ui/qt/ReportingFailure.h"
+
 #include <QPainter>
 
 namespace trivell::ui {
 
-LineControl::LineControl(const QColor &color, QWidget *parent) : QWidget(parent), m_color(color)
+LineControl::LineControl(const QColor &color, shell::WindowEvents &events, QWidget *parent)
+    : QWidget(parent), m_color(color), m_events(events)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void LineControl::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), m_color);
+    reportingFailure(m_events, [this] { QPainter(this).fillRect(rect(), m_color); });
 }
 
 } // namespace trivell::ui

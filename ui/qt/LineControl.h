@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shell/Face.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -9,7 +11,7 @@ namespace trivell::ui {
 class LineControl : public QWidget {
     Q_OBJECT
 public:
-    LineControl(const QColor &color, QWidget *parent = nullptr);
+    LineControl(const QColor &color, shell::WindowEvents &events, QWidget *parent = nullptr);
     QColor color() const { return m_color; }
 
 protected:
@@ -17,6 +19,7 @@ protected:
 
 private:
     QColor m_color;
+    shell::WindowEvents &m_events;
 };
 
 } // namespace trivell::ui

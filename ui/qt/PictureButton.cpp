@@ -1,5 +1,7 @@
 #include "ui/qt/PictureButton.h"
 
+#include "ui/qt/ReportingFailure.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -7,8 +9,8 @@
 
 namespace trivell::ui {
 
-PictureButton::PictureButton(const QPixmap &picture, QWidget *parent)
-    : QAbstractButton(parent), m_picture(picture)
+PictureButton::PictureButton(const QPixmap &picture, shell::WindowEvents &events, QWidget *parent)
+    : QAbstractButton(parent), m_picture(picture), m_events(events)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
@@ -21,21 +23,26 @@ QSize PictureButton::sizeHint() const
 
 void PictureButton::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat())
-        click();
-    else
-        QAbstractButton::keyPressEvent(event);
+    reportingFailure(m_events, [&] {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            !event->isAutoRepeat())
+            click();
+        else
+            QAbstractButton::keyPressEvent(event);
+    });
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.drawPixmap(rect(), m_picture);
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    reportingFailure(m_events, [this] {
+        QPainter painter(this);
+        painter.drawPixmap(rect(), m_picture);
+        if (hasFocus()) {
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        }
+    });
 }
 
 } // namespace trivell::ui

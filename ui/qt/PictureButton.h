@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shell/Face.h"
+
 #include <QAbstractButton>
 #include <QPixmap>
 
@@ -10,7 +12,7 @@ namespace trivell::ui {
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit PictureButton(const QPixmap &picture, QWidget *parent = nullptr);
+    PictureButton(const QPixmap &picture, shell::WindowEvents &events, QWidget *parent = nullptr);
     QSize sizeHint() const override;
 
 protected:
@@ -19,6 +21,7 @@ protected:
 
 private:
     QPixmap m_picture;
+    shell::WindowEvents &m_events;
 };
 
 } // namespace trivell::ui

@@ -1,5 +1,6 @@
 #include "ui/qt/QuestionWindow.h"
 
+#include "ui/qt/ScreenFonts.h"
 #include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
 
@@ -17,10 +18,11 @@ QuestionWindow::QuestionWindow(const design::WindowLayout &layout, shell::Window
 {
     using design::ControlRole;
     setObjectName(qText(layout.name));
-    setFont(makeFont(layout.font, drawingDpi(this)));
 
     BuiltControls controls;
-    setCentralWidget(buildScrollingClient(layout, events, controls));
+    ScrollingClient *client = buildScrollingClient(layout, events, controls);
+    setCentralWidget(client);
+    new ScreenFonts(this, client->client(), layout, controls, events); // the menu bar's too
 
     QSize size = clientSize(layout);
     if (layout.frame == design::Frame::Sizable) {

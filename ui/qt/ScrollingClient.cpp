@@ -1,5 +1,7 @@
 #include "ui/qt/ScrollingClient.h"
 
+#include "ui/qt/ReportingFailure.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
@@ -48,8 +50,9 @@ design::Key designKey(int key)
 
 } // namespace
 
-ScrollingClient::ScrollingClient(QWidget *client, QLabel *firstText, QWidget *parent)
-    : QWidget(parent), m_client(client), m_firstText(firstText)
+ScrollingClient::ScrollingClient(QWidget *client, QLabel *firstText, shell::WindowEvents &events,
+                                 QWidget *parent)
+    : QWidget(parent), m_client(client), m_firstText(firstText), m_events(events)
 {
     m_client->setParent(this);
     m_client->move(0, 0);
@@ -59,6 +62,11 @@ ScrollingClient::ScrollingClient(QWidget *client, QLabel *firstText, QWidget *pa
 }
 
 void ScrollingClient::resizeEvent(QResizeEvent *event)
+{
+    reportingFailure(m_events, [&] { resized(event); });
+}
+
+void ScrollingClient::resized(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const bool fits = width() >= m_client->width() && height() >= m_client->height();
@@ -90,11 +98,20 @@ void ScrollingClient::resizeEvent(QResizeEvent *event)
 
 void ScrollingClient::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
-    openView();
+    reportingFailure(m_events, [&] {
+        QWidget::showEvent(event);
+        openView();
+    });
 }
 
 bool ScrollingClient::eventFilter(QObject *watched, QEvent *event)
+{
+    // Where following the focus fails, the event goes no further.
+    return reportingFailure(
+        m_events, [&] { return followed(watched, event); }, true);
+}
+
+bool ScrollingClient::followed(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         if (m_sight.keyPressed(designKey(static_cast<QKeyEvent *>(event)->key())))

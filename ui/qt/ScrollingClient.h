@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/shell/Face.h"
 #include "ui/shell/FocusInSight.h"
 
 #include <QWidget>
@@ -20,7 +21,9 @@ class ScrollingClient : public QWidget {
     Q_OBJECT
 public:
     // `firstText` is the client's label that a reader meets first, or null.
-    ScrollingClient(QWidget *client, QLabel *firstText, QWidget *parent = nullptr);
+    // Its handlers' failures go to `events`.
+    ScrollingClient(QWidget *client, QLabel *firstText, shell::WindowEvents &events,
+                    QWidget *parent = nullptr);
 
     QWidget *client() const { return m_client; }
     QScrollArea *scrollArea() const { return m_area; } // none while the client fits
@@ -33,11 +36,15 @@ protected:
 private:
     // The view as the window opens: its top, and the first text in sight.
     void openView();
+    void resized(QResizeEvent *event);
+    // Follows the keys and the focus on their way to the controls; false, so they go on.
+    bool followed(QObject *watched, QEvent *event);
     void showFocus();
     void show(QWidget *control);
 
     QWidget *m_client;
     QLabel *m_firstText;
+    shell::WindowEvents &m_events; // where its handlers' failures go
     QScrollArea *m_area = nullptr; // a child, made the first time the client does not fit
     shell::FocusInSight<const QWidget *> m_sight;
 };

@@ -1,6 +1,7 @@
 #include "ui/qt/StartWindow.h"
 
 #include "ui/qt/PictureButton.h"
+#include "ui/qt/ScreenFonts.h"
 #include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
 
@@ -20,7 +21,9 @@ StartWindow::StartWindow(const design::WindowLayout &layout, shell::WindowEvents
     BuiltControls controls;
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(buildScrollingClient(layout, events, controls));
+    ScrollingClient *client = buildScrollingClient(layout, events, controls);
+    frame->addWidget(client);
+    new ScreenFonts(this, client->client(), layout, controls, events);
     resize(clientSize(layout));
 
     takeMenuBarColours();
@@ -51,10 +54,12 @@ void StartWindow::takeMenuBarColours()
 
 void StartWindow::changeEvent(QEvent *event)
 {
-    QWidget::changeEvent(event);
-    // The system's colours changed (a high-contrast scheme, say).
-    if (event->type() == QEvent::PaletteChange)
-        takeMenuBarColours();
+    reportingFailure(m_events, [&] {
+        QWidget::changeEvent(event);
+        // The system's colours changed (a high-contrast scheme, say).
+        if (event->type() == QEvent::PaletteChange)
+            takeMenuBarColours();
+    });
 }
 
 void StartWindow::closeEvent(QCloseEvent *event)

@@ -10,6 +10,7 @@
 #include "ui/qt/ScrollingClient.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -27,13 +28,13 @@ QColor qColour(const design::Colour &colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-QWidget *createControl(const ControlLayout &control, QWidget *client)
+QWidget *createControl(const ControlLayout &control, shell::WindowEvents &events, QWidget *client)
 {
     switch (control.kind) {
     case ControlKind::Label: {
-        QLabel *label = control.colour
-                            ? new ColouredLabel(qText(control.text), *control.colour, client)
-                            : new QLabel(qText(control.text), client);
+        QLabel *label =
+            control.colour ? new ColouredLabel(qText(control.text), *control.colour, events, client)
+                           : new QLabel(qText(control.text), client);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -57,7 +58,7 @@ QWidget *createControl(const ControlLayout &control, QWidget *client)
         return list;
     }
     case ControlKind::Logo:
-        return new PictureButton(designPicture(control.picture), client);
+        return new PictureButton(designPicture(control.picture), events, client);
     case ControlKind::Icon: {
         auto *icon = new QLabel(client);
         icon->setPixmap(designPicture(control.picture));
@@ -67,7 +68,8 @@ QWidget *createControl(const ControlLayout &control, QWidget *client)
         return icon;
     }
     case ControlKind::Line:
-        return new LineControl(qColour(control.colour.value_or(design::Colour{0, 0, 0})), client);
+        return new LineControl(qColour(control.colour.value_or(design::Colour{0, 0, 0})), events,
+                               client);
     }
     return nullptr;
 }
@@ -142,7 +144,9 @@ ScrollingClient *buildScrollingClient(const WindowLayout &layout, shell::WindowE
     auto *client = new QWidget;
     client->setObjectName(QStringLiteral("client"));
     built = buildControls(client, layout, events);
-    // As large as what can be seen or used reaches: beyond it there is nothing to scroll to.
+    // As large as what can be seen or used reaches: beyond it there is nothing to scroll to. A
+    // label's text is measured in the font the table gives it, before the window applies it.
+    const int dpi = drawingDpi(client);
     const design::PixelSize extent =
         design::controlsExtent(layout, design::standardDpi, [&](const ControlLayout &control) {
             const auto *label = qobject_cast<const QLabel *>(built.byDesign.at(&control));
@@ -150,27 +154,25 @@ ScrollingClient *buildScrollingClient(const WindowLayout &layout, shell::WindowE
                 return design::PixelSize{};
             const QRect room(0, 0, label->width(), QWIDGETSIZE_MAX);
             const QSize text =
-                label->fontMetrics()
+                QFontMetrics(makeFont(control.font, dpi))
                     .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text())
                     .size();
             return design::PixelSize{text.width(), text.height()};
         });
     client->setFixedSize(extent.width, extent.height);
     const ControlLayout *first = design::firstText(layout);
-    return new ScrollingClient(client,
-                               first ? qobject_cast<QLabel *>(built.byDesign.at(first)) : nullptr);
+    return new ScrollingClient(
+        client, first ? qobject_cast<QLabel *>(built.byDesign.at(first)) : nullptr, events);
 }
 
 BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
                             shell::WindowEvents &events)
 {
-    const int dpi = drawingDpi(client);
-    client->setFont(makeFont(layout.font, dpi));
     BuiltControls built;
 
     QWidget *previous = nullptr;
     for (const ControlLayout &control : layout.controls) {
-        QWidget *widget = createControl(control, client);
+        QWidget *widget = createControl(control, events, client);
         widget->setObjectName(qText(control.name));
         built.byDesign.emplace(&control, widget);
         if (control.role == design::ControlRole::Answer)
@@ -188,7 +190,6 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
         if (control.arrayIndex >= 0)
             widget->setProperty("index", control.arrayIndex);
         widget->setGeometry(toPixels(control.rect));
-        widget->setFont(makeFont(control.font, dpi));
         if (design::takesFocus(control.kind)) {
             if (previous)
                 QWidget::setTabOrder(previous, widget);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/design/Layouts.h"
+#include "ui/qt/ReportingFailure.h"
 #include "ui/qt/ScrollingClient.h"
 #include "ui/shell/Face.h"
 
@@ -35,21 +36,9 @@ struct BuiltControls {
     }
 };
 
-// Runs what a window's slot or event handler does for the shell. Qt's code cannot be unwound
-// by an exception (what it holds on the way is not freed), so a failure is caught here, before
-// it reaches Qt, and reported as the window's.
-template <class Handler> void reportingFailure(shell::WindowEvents &events, Handler handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        events.failed();
-    }
-}
-
-// Builds every control of a layout on `client`, each named, placed and given its font, with the
-// focusable ones chained in the table's order, and every button reporting its use (a click,
-// Space, Enter, its access key) to `events`. The client takes the layout's window font.
+// Builds every control of a layout on `client`, each named and placed (ScreenFonts gives them
+// their fonts), with the focusable ones chained in the table's order, and every button reporting
+// its use (a click, Space, Enter, its access key) to `events`.
 BuiltControls buildControls(QWidget *client, const design::WindowLayout &layout,
                             shell::WindowEvents &events);
 
