@@ -1,0 +1,21 @@
+#include "ui/qt/ActivationReport.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace trivell::ui {
+
+ActivationReport::ActivationReport(QWidget &window, shell::WindowEvents &events)
+    : QObject(&window), m_events(events)
+{
+    window.installEventFilter(this);
+}
+
+bool ActivationReport::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_events.activated();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace trivell::ui
