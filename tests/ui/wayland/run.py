@@ -1,0 +1,69 @@
+"""Steps the cases of cases.py and tells what was waited for when one fails."""
+
+import subprocess
+import sys
+import time
+
+import cases
+
+
+class Failed(Exception):
+    pass
+
+
+class Stepper:
+    """Takes the walk one step at a time; a step never blocks, so that a compositor running in
+    this process (mutter) can be stepped from its own main loop."""
+
+    def __init__(self, compositor, program, limit=60):
+        self.c = compositor
+        self.program = program
+        self.walk = cases.walk(compositor)
+        self.waiting = None
+        self.deadline = 0
+        self.ends = time.monotonic() + limit
+
+    def step(self):
+        """True while the walk goes on; raises Failed with what was waited for."""
+        now = time.monotonic()
+        if self.program.poll() is not None:
+            self.fail("the program ended (status %d)" % self.program.returncode)
+        if now > self.ends:
+            self.fail("the whole walk took longer than its limit")
+        while True:
+            if isinstance(self.waiting, cases.Wait):
+                if not self.waiting.condition():
+                    if now > self.deadline:
+                        self.fail("waited %g s for %s" % (self.waiting.seconds, self.waiting.what))
+                    return True
+            elif isinstance(self.waiting, cases.Hold):
+                if now < self.deadline:
+                    return True
+            try:
+                self.waiting = next(self.walk)
+            except StopIteration:
+                return False
+            self.deadline = now + self.waiting.seconds
+
+    def fail(self, what):
+        raise Failed("case '%s': %s; the windows: %s" % (
+            getattr(self.c, "case", "?"), what, cases.describe(self.c)))
+
+
+def report(error):
+    if error is None:
+        print("every case passed: " + "; ".join(name for name, _ in cases.CASES))
+        return 0
+    print("FAILED, " + str(error), file=sys.stderr)
+    return 1
+
+
+def end(program):
+    """Ends the program at once, as the end of the session would."""
+    if program.poll() is None:
+        program.terminate()
+        try:
+            program.wait(5)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
