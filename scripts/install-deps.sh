@@ -14,8 +14,13 @@ wine=(wine wine64 wine32:i386 xvfb openbox x11-utils xdotool)
 # and a timestamp authority behind a small Python server; the manifests' check reads YAML; the
 # debug file's check reads it with mingw-w64's gdb.
 packaging_tests=(softhsm2 libengine-pkcs11-openssl opensc python3 python3-yaml gdb-mingw-w64)
+# The Linux face under GNOME's and KDE's compositors on Wayland: mutter and its introspection
+# data (run from the system's Python), kwin_wayland, Qt's Wayland plugin, and what the fake
+# input client is built from; each run has a session bus of its own.
+wayland_tests=(mutter gir1.2-mutter-11 python3-gi kwin-wayland qt6-wayland dbus
+    plasma-wayland-protocols libwayland-dev libwayland-bin pkg-config util-linux)
 tests=(googletest libgtest-dev clang-format-14 cppcheck git "${windows[@]}" "${wine[@]}"
-    "${packaging_tests[@]}" desktop-file-utils appstream dpkg-dev lintian)
+    "${packaging_tests[@]}" "${wayland_tests[@]}" desktop-file-utils appstream dpkg-dev lintian)
 screens=(xvfb openbox x11-utils imagemagick "${windows[@]}" wine wine64)
 benches=(valgrind python3 "${windows[@]}" wine wine64 xvfb openbox x11-utils)
 

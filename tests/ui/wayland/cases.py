@@ -10,6 +10,8 @@ button held down as a person holds it). A compositor is an object with:
   pointer_to(x, y), press(), release()   the pointer and its left button
   minimise(caption)    minimises the window as the compositor's own shortcut does
   screen               the logical screen's (width, height)
+  scale                the screen's scale: 1, or 1.5 for 150 %
+  drawn_at()           the buffer scales the program has drawn its windows at so far
 """
 
 import collections
@@ -83,6 +85,12 @@ def start_page_shows(c):
     yield Wait(lambda: fits(c, find(c, START)), "the start page to fit the screen", 1)
 
 
+def scaled_windows_are_sharp(c):
+    """At 150 % Qt draws at twice the pixels, which the compositor scales down: sharp text."""
+    if c.scale != 1:
+        yield Wait(lambda: c.drawn_at() == {2}, "the windows drawn at twice their size", 5)
+
+
 def first_question_by_keyboard(c):
     c.key(KEY_LEFTSHIFT, KEY_TAB)  # from Exit back round to the logo
     c.key(KEY_ENTER)
@@ -145,6 +153,7 @@ def keyboard_after_a_box(c):
 CASES = [
     ("the start page shows", start_page_shows),
     ("the first question by keyboard", first_question_by_keyboard),
+    ("at 150 %, drawn at twice the pixels", scaled_windows_are_sharp),
     ("About to the front from behind and minimised", about_to_the_front),
     ("a box keeps the keyboard after a click on its window", box_keeps_the_keyboard_after_a_click),
     ("a box that is minimised comes back", minimised_box_comes_back),

@@ -2,6 +2,7 @@
 cases of cases.py there, with input through KWin's fake input and what is on the screen from
 KWin's scripting. Run it in a session bus of its own:
     dbus-run-session -- python3 kwin.py PROGRAM FAKE_INPUT [SCALE]
+At a scale other than 1 the screen is 1920 x 1080, scaled as KDE's settings do.
 The installed kwin_wayland carries a file capability that cannot be raised here: a copy runs.
 """
 
@@ -54,8 +55,9 @@ class KWin:
         self.log_path = os.path.join(scratch, "kwin.log")
 
     def start(self, fake_input, scale):
+        # KWin takes the size in logical pixels: at 150 %, 1280 x 720 is a 1920 x 1080 screen.
         self.screen = (1280, 1024) if scale == 1 else (round(1920 / scale), round(1080 / scale))
-        size = ("1280", "1024") if scale == 1 else ("1920", "1080")
+        size = [str(side) for side in self.screen]
         binary = os.path.join(self.scratch, "kwin_wayland")
         shutil.copy("/usr/bin/kwin_wayland", binary)  # without the file capability
         applications = os.path.join(self.scratch, "data", "applications")
@@ -136,13 +138,18 @@ class KWin:
         return self.told("MINIMISED")
 
     def windows(self):
-        mark = "STATE-%d " % (self.scripts + 1)
-        name = self.load(STATE % ("TRIVELL-" + mark))
-        within(5, lambda: self.told(mark.strip()), "KWin's answer to a script")
-        self.call("unloadScript", GLib.Variant("(s)", (name,)))
-        state = self.told(mark.strip())[-1]
+        mark = "STATE-%d" % (self.scripts + 1)
+        self.run_once(STATE % ("TRIVELL-" + mark + " "))
+        state = self.told(mark)[-1]
         return [cases.Window(caption, active, minimised, x, y, width, height)
                 for caption, active, minimised, x, y, width, height in state]
+
+    def run_once(self, text):
+        """Runs the script, waits until it has run, and unloads it."""
+        done = "DONE-%d" % (self.scripts + 1)
+        name = self.load(text + '\nprint("TRIVELL-%s 0");\n' % done)
+        within(5, lambda: self.told(done), "KWin to run a script")
+        self.call("unloadScript", GLib.Variant("(s)", (name,)))
 
     def send(self, command):
         self.input.stdin.write(command + "\n")
@@ -170,7 +177,7 @@ class KWin:
 
     def minimise(self, caption):
         # As Meta+PgDown does; KWin's global shortcuts need a session's services.
-        self.call("unloadScript", GLib.Variant("(s)", (self.load(MINIMISE % json.dumps(caption)),)))
+        self.run_once(MINIMISE % json.dumps(caption))
 
     def end(self):
         if self.input and self.input.poll() is None:
@@ -196,7 +203,8 @@ def main():
         try:
             kwin.start(fake_input, scale)
             env = dict(kwin.env, QT_QPA_PLATFORM="wayland")
-            started = subprocess.Popen([program], env=env)
+            kwin.scale = scale
+            started = run.start(program, env, scratch, kwin)
             stepper = run.Stepper(kwin, started)
             while stepper.step():
                 time.sleep(0.01)

@@ -1,5 +1,7 @@
 """Steps the cases of cases.py and tells what was waited for when one fails."""
 
+import os
+import re
 import subprocess
 import sys
 import time
@@ -56,6 +58,21 @@ def report(error):
         return 0
     print("FAILED, " + str(error), file=sys.stderr)
     return 1
+
+
+def start(program, env, scratch, compositor):
+    """Starts the program with its Wayland requests logged, where drawn_at() reads them."""
+    log = os.path.join(scratch, "program-wayland.log")
+    compositor.drawn_at = lambda: drawn_at(log)
+    with open(log, "w") as requests:
+        return subprocess.Popen([program], env=dict(env, WAYLAND_DEBUG="client"),
+                                stderr=requests)
+
+
+def drawn_at(log):
+    """The buffer scales the program has drawn its windows at so far."""
+    with open(log, errors="replace") as requests:
+        return {int(scale) for scale in re.findall(r"set_buffer_scale\((\d+)\)", requests.read())}
 
 
 def end(program):
