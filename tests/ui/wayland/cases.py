@@ -161,8 +161,12 @@ CASES = [
 ]
 
 
-def walk(c):
-    """All the cases in turn on one running program."""
-    for name, case in CASES:
+def walk(c, only=None):
+    """The cases in turn on one running program: all of them, or those named in `only` after
+    the first two, which lead to the first question."""
+    for number, (name, case) in enumerate(CASES):
+        if only and number > 1 and name not in only:
+            continue
         c.case = name
         yield from case(c)
+        c.walked.append(name)

@@ -221,7 +221,7 @@ def main():
                 with open(kwin.log_path, errors="replace") as log:
                     print("KWin's output, its end:\n" + "".join(log.readlines()[-30:]),
                           file=sys.stderr)
-    sys.exit(run.report(error))
+    sys.exit(run.report(error, getattr(kwin, "walked", [])))
 
 
 if __name__ == "__main__":

@@ -167,7 +167,7 @@ def walk_under_mutter(scratch):
     finally:
         if outcome["program"]:
             run.end(outcome["program"])
-    return run.report(outcome["error"])
+    return run.report(outcome["error"], mutter.walked)
 
 
 if __name__ == "__main__":

@@ -20,7 +20,10 @@ class Stepper:
     def __init__(self, compositor, program, limit=60):
         self.c = compositor
         self.program = program
-        self.walk = cases.walk(compositor)
+        # TRIVELL_WAYLAND_CASES="name;name" walks only those, after the way to the first question.
+        only = os.environ.get("TRIVELL_WAYLAND_CASES")
+        self.walk = cases.walk(compositor, only.split(";") if only else None)
+        compositor.walked = []
         self.waiting = None
         self.deadline = 0
         self.ends = time.monotonic() + limit
@@ -52,9 +55,9 @@ class Stepper:
             getattr(self.c, "case", "?"), what, cases.describe(self.c)))
 
 
-def report(error):
+def report(error, walked):
     if error is None:
-        print("every case passed: " + "; ".join(name for name, _ in cases.CASES))
+        print("passed: " + "; ".join(walked))
         return 0
     print("FAILED, " + str(error), file=sys.stderr)
     return 1
