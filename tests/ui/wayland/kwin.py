@@ -78,7 +78,7 @@ class KWin:
         self.kwin = subprocess.Popen(
             [binary, "--virtual", "--width", size[0], "--height", size[1], "--scale", str(scale),
              "--socket", SOCKET, "--no-lockscreen", "--no-global-shortcuts"],
-            env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
+            env=self.env, stdout=self.log, stderr=subprocess.STDOUT, preexec_fn=run.ending_with_us)
         within(10, lambda: os.path.exists(os.path.join(runtime, SOCKET)) or self.kwin.poll(),
                "kwin_wayland's socket")
         if self.kwin.poll() is not None:
@@ -89,7 +89,8 @@ class KWin:
         self.read_at, self.scripts, self.lines = 0, 0, []
         self.load(WATCH)
         self.input = subprocess.Popen([fake_input], env=self.env, stdin=subprocess.PIPE,
-                                      stdout=subprocess.PIPE, text=True)
+                                      stdout=subprocess.PIPE, text=True,
+                                      preexec_fn=run.ending_with_us)
         self.answered("its start")
 
     def scripting_ready(self):

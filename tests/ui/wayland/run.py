@@ -1,7 +1,9 @@
 """Steps the cases of cases.py and tells what was waited for when one fails."""
 
+import ctypes
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -63,13 +65,21 @@ def report(error, walked):
     return 1
 
 
+def ending_with_us():
+    """For Popen's preexec_fn: the child gets SIGTERM should this process die first (a test
+    run's time limit), so that no compositor or program outlives the test."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    PR_SET_PDEATHSIG = 1
+    libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
 def start(program, env, scratch, compositor):
     """Starts the program with its Wayland requests logged, where drawn_at() reads them."""
     log = os.path.join(scratch, "program-wayland.log")
     compositor.drawn_at = lambda: drawn_at(log)
     with open(log, "w") as requests:
         return subprocess.Popen([program], env=dict(env, WAYLAND_DEBUG="client"),
-                                stderr=requests)
+                                stderr=requests, preexec_fn=ending_with_us)
 
 
 def drawn_at(log):
