@@ -12,6 +12,7 @@ button held down as a person holds it). A compositor is an object with:
   screen               the logical screen's (width, height)
   scale                the screen's scale: 1, or 1.5 for 150 %
   drawn_at()           the buffer scales the program has drawn its windows at so far
+  draws_title_bars     whether Qt draws the windows' title bars (mutter) or the compositor does
 """
 
 import collections
@@ -142,6 +143,19 @@ def minimised_box_comes_back(c):
     yield from enter_closes_the_box(c, "once the box came back")
 
 
+def box_minimised_by_its_button_comes_back(c):
+    """Qt draws its own title bar on GNOME, with a minimise button whatever the box asks for."""
+    if not c.draws_title_bars:
+        return
+    yield from grade_raises_a_box(c)
+    box = find(c, BOX)
+    before = len(c.minimisations())
+    yield from click(c, box.x + box.width - 63, box.y + 15)
+    yield Wait(lambda: BOX in c.minimisations()[before:], "the box minimised by its button", 5)
+    yield from wait_active(c, BOX, "the box minimised by its button comes back")
+    yield from enter_closes_the_box(c, "once the box came back")
+
+
 def keyboard_after_a_box(c):
     """The question has the keyboard again after a box: its own access key raises the next."""
     yield from grade_raises_a_box(c)
@@ -157,6 +171,7 @@ CASES = [
     ("About to the front from behind and minimised", about_to_the_front),
     ("a box keeps the keyboard after a click on its window", box_keeps_the_keyboard_after_a_click),
     ("a box that is minimised comes back", minimised_box_comes_back),
+    ("a box minimised by its title bar's button comes back", box_minimised_by_its_button_comes_back),
     ("the keyboard back after a box", keyboard_after_a_box),
 ]
 

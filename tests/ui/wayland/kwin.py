@@ -52,6 +52,7 @@ class KWin:
     def __init__(self, scratch):
         self.scratch = scratch
         self.kwin = self.input = None
+        self.draws_title_bars = False  # KWin draws them itself
         self.log_path = os.path.join(scratch, "kwin.log")
 
     def start(self, fake_input, scale):

@@ -26,6 +26,7 @@ class Mutter:
     def __init__(self, context, screen):
         self.display = context.get_display()
         self.screen = screen
+        self.draws_title_bars = True  # Qt draws its own: mutter draws none for Wayland windows
         self.taken, self.minimised = [], []
         self.display.connect("notify::focus-window", self.focus_moved)
         self.display.connect("window-created", self.created)
