@@ -19,9 +19,14 @@ packaging_tests=(softhsm2 libengine-pkcs11-openssl opensc python3 python3-yaml g
 # The screen reader's test: Orca with speech-dispatcher and espeak-ng, its buses, a desktop.
 screen_reader=(orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus xvfb openbox
     x11-utils xdotool python3)
+# The Linux face under GNOME's and KDE's compositors on Wayland: mutter and its introspection
+# data (run from the system's Python), kwin_wayland, Qt's Wayland plugin, and what the fake
+# input client is built from; each run has a session bus of its own.
+wayland_tests=(mutter gir1.2-mutter-11 python3-gi kwin-wayland qt6-wayland dbus
+    plasma-wayland-protocols libwayland-dev libwayland-bin pkg-config util-linux)
 tests=(googletest libgtest-dev clang-format-14 cppcheck git "${windows[@]}" "${wine[@]}"
-    "${under_wm[@]}" "${packaging_tests[@]}" "${screen_reader[@]}" desktop-file-utils appstream dpkg-dev
-    lintian)
+    "${under_wm[@]}" "${packaging_tests[@]}" "${screen_reader[@]}" "${wayland_tests[@]}"
+    desktop-file-utils appstream dpkg-dev lintian)
 screens=(xvfb openbox x11-utils imagemagick "${windows[@]}" wine wine64)
 benches=(valgrind python3 "${windows[@]}" wine wine64 xvfb openbox x11-utils)
 

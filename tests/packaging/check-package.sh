@@ -21,7 +21,14 @@ for path in ./usr/bin/trivell \
     ./usr/share/lintian/overrides/trivell; do
     if grep -q " $path\$" <<<"$contents"; then echo "ok: $path"; else echo "FAILED: $path missing"; failed=1; fi
 done
-dpkg-deb -f "$deb" Package Version Depends
+dpkg-deb -f "$deb" Package Version Depends Recommends
+# Qt's Wayland plugin, for the native path on a Wayland desktop.
+if [[ ", $(dpkg-deb -f "$deb" Recommends), " == *", qt6-wayland, "* ]]; then
+    echo "ok: recommends qt6-wayland"
+else
+    echo "FAILED: qt6-wayland not recommended"
+    failed=1
+fi
 
 check_lintian() {
     if report=$(lintian --info --pedantic --fail-on error,warning,info,pedantic "$@" "$deb" \

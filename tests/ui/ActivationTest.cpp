@@ -4,6 +4,8 @@
 
 #include "FakePlatform.h"
 
+#include <QMessageBox>
+
 using namespace trivell;
 using namespace trivell::ui;
 using namespace trivell::ui::testing;
@@ -43,6 +45,42 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), child(q2, "Command1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
         QTRY_COMPARE(boxes.shown.size(), std::size_t(2));
+    }
+
+    // A window manager may hand the keyboard to a window that a box blocks, or let the box be
+    // minimised: the box comes back to the front with the keyboard.
+    void whileABoxIsUpItKeepsTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("minimised");
+        QTest::addColumn<bool>("ownWindow");
+        QTest::newRow("its own window takes the keyboard") << false << true;
+        QTest::newRow("another window takes the keyboard") << false << false;
+        QTest::newRow("minimised, then its own window takes it") << true << true;
+    }
+    void whileABoxIsUpItKeepsTheKeyboard()
+    {
+        QFETCH(bool, minimised);
+        QFETCH(bool, ownWindow);
+        QWidget *about = open(WindowKind::About);
+        QWidget *q2 = open(WindowKind::Question2);
+        MessageBoxes boxes;
+        bool cameBack = false;
+        boxes.whileShown = [&](const QString &) {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box && QTest::qWaitForWindowActive(box));
+            if (minimised) {
+                box->showMinimized();
+                QTRY_VERIFY(box->isMinimized());
+            }
+            QWidget *taking = ownWindow ? q2 : about;
+            taking->activateWindow();
+            QTRY_VERIFY(QApplication::activeWindow() == box && !box->isMinimized());
+            cameBack = true;
+        };
+        click(q2, "Command1");
+        QCOMPARE(boxes.shown.size(), std::size_t(1));
+        QVERIFY(cameBack);
+        QVERIFY(QTest::qWaitForWindowActive(q2));
     }
 
     void afterTheAboutWindowClosesTheQuestionTakesTheKeyboard()

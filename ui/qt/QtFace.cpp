@@ -2,16 +2,20 @@
 
 #include "ui/design/AppTexts.h"
 #include "ui/qt/AboutWindow.h"
+#include "ui/qt/ActivationReport.h"
 #include "ui/qt/QtWindow.h"
 #include "ui/qt/QuestionWindow.h"
 #include "ui/qt/StartWindow.h"
 #include "ui/qt/WidgetBuilder.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+
+#include <utility>
 
 namespace trivell::ui {
 namespace {
@@ -27,6 +31,22 @@ void keepCaptionVisible(QMessageBox &box)
     const int closeBoxRoom = 8 * box.fontMetrics().height(); // frame buttons and icon
     grid->addItem(new QSpacerItem(captionRoom + closeBoxRoom, 0, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// Back from minimised, raised and active. On Wayland a program can neither raise a window nor
+// take one back from minimised, and the compositor lets it take the keyboard only for the input
+// it has just had, which a compositor's own shortcut (Super+H) never gives it; a box shown afresh
+// the compositor places over its window and gives the keyboard.
+void showAgain(QMessageBox &box)
+{
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        box.hide();
+    } else if (box.isMinimized()) {
+        box.setWindowState(box.windowState() & ~Qt::WindowMinimized);
+    }
+    box.show();
+    box.raise();
+    box.activateWindow();
 }
 
 } // namespace
@@ -47,6 +67,7 @@ std::unique_ptr<shell::FaceWindow> QtFace::createWindow(const design::WindowLayo
         widget = std::make_unique<AboutWindow>(layout, events);
     else
         widget = std::make_unique<QuestionWindow>(layout, events);
+    new ActivationReport(*widget, events); // the widget's child
     return std::make_unique<QtWindow>(std::move(widget), layout);
 }
 
@@ -57,11 +78,30 @@ void QtFace::presentMessage(shell::FaceWindow *owner, const std::string &text)
     box.setObjectName(QStringLiteral("message"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // No minimise or maximise button: a box must not be lost behind the windows it blocks.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     keepCaptionVisible(box);
-    box.exec();
+    const QPointer<QMessageBox> outer = std::exchange(m_box, &box);
+    // Its own loop rather than exec(), which would end when the box is shown afresh.
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    box.show();
+    loop.exec(QEventLoop::DialogExec);
+    m_box = outer;
+}
+
+void QtFace::bringMessageToFront()
+{
+    // Once the activation that called here is over: Qt is still handing the keyboard on.
+    QMetaObject::invokeMethod(
+        this,
+        [box = m_box] {
+            if (box && box->isVisible())
+                showAgain(*box);
+        },
+        Qt::QueuedConnection);
 }
 
 void QtFace::callWhenIdle(std::function<void()> task)

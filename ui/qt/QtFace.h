@@ -2,7 +2,9 @@
 
 #include "ui/shell/Face.h"
 
+#include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 
 namespace trivell::ui {
 
@@ -16,6 +18,7 @@ public:
     std::unique_ptr<shell::FaceWindow> createWindow(const design::WindowLayout &layout,
                                                     shell::WindowEvents &events) override;
     void presentMessage(shell::FaceWindow *owner, const std::string &text) override;
+    void bringMessageToFront() override;
     void callWhenIdle(std::function<void()> task) override;
     void endLoop() override;
     // Qt ends its event loop itself at the end of the session (on Windows, at WM_ENDSESSION),
@@ -25,6 +28,9 @@ public:
 signals:
     // No window is left: the program is over.
     void ended();
+
+private:
+    QPointer<QMessageBox> m_box; // the box that is up
 };
 
 } // namespace trivell::ui

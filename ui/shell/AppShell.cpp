@@ -58,6 +58,7 @@ public:
     }
     void menuUsed(MenuRole role) override { shell.menuUsed(*this, role); }
     void closeRequested() override { shell.closeRequested(*this); }
+    void activated() override { shell.windowActivated(); }
     void failed() noexcept override { shell.cannotGoOn(); }
 
     WindowKind kind() const { return layout.kind; }
@@ -313,6 +314,12 @@ void AppShell::closeRequested(ShellWindow &source)
 {
     // Through the frame, every window simply closes, the About window too.
     runCommand(source, [&] { closeWindow(source.kind()); });
+}
+
+void AppShell::windowActivated()
+{
+    if (m_table.messageShown() && !m_table.hasEnded())
+        m_face.bringMessageToFront();
 }
 
 void AppShell::startSysInfo()

@@ -21,6 +21,8 @@ namespace trivell::shell {
 // that arrives otherwise (a late access-key click, an accessibility action, a close from the
 // window manager, a click on a window already closed) is refused, so nothing can destroy a
 // window under its own message box, nor run beside the handler that is waiting for the box.
+// While a box is up it has the keyboard: a window of the program that takes it brings the box
+// back to the front.
 // Closed windows are hidden at once and deleted once the event loop is idle. When something
 // fails (a window that cannot be created, a handler that throws), the user is told once that
 // the program cannot go on, and it ends: see Face.h.
@@ -70,6 +72,7 @@ private:
     void controlUsed(ShellWindow &source, ControlRole role, std::size_t choice);
     void menuUsed(ShellWindow &source, MenuRole role);
     void closeRequested(ShellWindow &source);
+    void windowActivated();
     template <class Command> void runCommand(ShellWindow &source, Command command);
     // Runs `work`; when it fails, the program cannot go on.
     template <class Work> void orCannotGoOn(Work work) noexcept;

@@ -41,6 +41,9 @@ public:
     virtual void menuUsed(MenuRole role) = 0;
     // The close box, Alt+F4 or the window manager.
     virtual void closeRequested() = 0;
+    // The window took the keyboard or was clicked: by the user, by the window manager, or after
+    // a message box it waited for was minimised.
+    virtual void activated() = 0;
     // A handler of the window failed, or the system destroyed the window under the program:
     // the program cannot go on.
     virtual void failed() noexcept = 0;
@@ -98,6 +101,10 @@ public:
     // program takes input while it is up. Returns once the user has dismissed it. The owner
     // may be null.
     virtual void presentMessage(FaceWindow *owner, const std::string &text) = 0;
+    // The box that is up is shown again where it was minimised, raised and given the keyboard:
+    // a window manager may hand the keyboard to another window of the program, or let the box
+    // be minimised, and the user must not lose it.
+    virtual void bringMessageToFront() = 0;
     // Runs the task from the event loop, once control is back there.
     virtual void callWhenIdle(std::function<void()> task) = 0;
     // The program is over: the event loop returns.

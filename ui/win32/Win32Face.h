@@ -29,6 +29,9 @@ public:
     std::unique_ptr<shell::FaceWindow> createWindow(const design::WindowLayout &layout,
                                                     shell::WindowEvents &events) override;
     void presentMessage(shell::FaceWindow *owner, const std::string &text) override;
+    // Nothing to do: Windows itself gives a box back the keyboard, from minimised too, when the
+    // disabled window it belongs to is clicked or activated.
+    void bringMessageToFront() override {}
     void callWhenIdle(std::function<void()> task) override;
     void endLoop() override;
     void reportProgramEvents(shell::ProgramEvents *events) override;

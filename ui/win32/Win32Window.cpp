@@ -683,7 +683,10 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
         if (LOWORD(wParam) == WA_INACTIVE) {
             if (HWND focus = ::GetFocus(); focus && ::IsChild(hwnd(), focus))
                 m_lastFocus = focus;
-        } else if (m_lastFocus && ::IsWindowEnabled(m_lastFocus)) {
+            break;
+        }
+        m_events.activated();
+        if (m_lastFocus && ::IsWindowEnabled(m_lastFocus)) {
             ::SetFocus(m_lastFocus);
             return 0;
         }

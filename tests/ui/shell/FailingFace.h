@@ -42,6 +42,7 @@ public:
     {
         m_face.presentMessage(owner, text);
     }
+    void bringMessageToFront() override { m_face.bringMessageToFront(); }
     void callWhenIdle(std::function<void()> task) override { m_face.callWhenIdle(std::move(task)); }
     void endLoop() override { m_face.endLoop(); }
     void reportProgramEvents(ProgramEvents *events) override { m_face.reportProgramEvents(events); }
@@ -67,6 +68,7 @@ private:
             failIfDue();
             m_shell.closeRequested();
         }
+        void activated() override { m_shell.activated(); }
         void failed() noexcept override { m_shell.failed(); }
 
     private:

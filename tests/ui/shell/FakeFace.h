@@ -41,6 +41,8 @@ public:
     {
         handle([&] { events.closeRequested(); });
     }
+    // A click on it, or the window manager's Alt+Tab: it takes the keyboard, also from a box.
+    void takeKeyboard();
 
     const WindowLayout &layout;
     WindowEvents &events;
@@ -93,6 +95,12 @@ public:
             active = wasActive && wasActive->visible ? wasActive : nullptr;
     }
 
+    void bringMessageToFront() override
+    {
+        log.push_back("box to front");
+        active = nullptr; // the box has it
+    }
+
     void callWhenIdle(std::function<void()> task) override { idleTasks.push_back(std::move(task)); }
     void endLoop() override
     {
@@ -120,7 +128,8 @@ public:
         return nullptr;
     }
 
-    std::vector<std::string> log; // create, show, front, activate, hide, delete, message, end
+    // create, show, front, activate, hide, delete, message, box to front, end
+    std::vector<std::string> log;
     std::vector<Box> boxes;
     std::function<void(const Box &)> whileShown;
     std::vector<std::function<void()>> idleTasks;
@@ -168,6 +177,12 @@ inline void FakeWindow::hide()
     visible = false;
     if (m_face.active == this)
         m_face.active = nullptr;
+}
+
+inline void FakeWindow::takeKeyboard()
+{
+    m_face.active = this;
+    handle([&] { events.activated(); });
 }
 
 inline bool FakeWindow::isActive() const

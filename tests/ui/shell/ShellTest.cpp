@@ -308,6 +308,36 @@ TEST(Shell, WhoTakesTheKeyboardAfterACloseOrABox)
     }
 }
 
+TEST(Shell, WhileABoxIsUpItKeepsTheKeyboard)
+{
+    struct Case {
+        const char *what;
+        WindowKind taking; // takes the keyboard while the box of Q1's Grade is up
+    };
+    const std::vector<Case> cases = {
+        {"its own window, clicked", Q1},
+        {"another window, activated", About},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Running p({About, Q1});
+        std::vector<std::string> whileUp;
+        p.face.whileShown = [&](const FakeFace::Box &) {
+            p.window(c.taking).takeKeyboard();
+            EXPECT_EQ(p.face.active, nullptr) << "the box has the keyboard again";
+            whileUp.assign(p.face.log.end() - 1, p.face.log.end());
+        };
+        p.window(Q1).use(ControlRole::Grade);
+        EXPECT_EQ(whileUp, Texts{"box to front"});
+        EXPECT_TRUE(p.window(Q1).isActive()) << "the box's window has it once the box is gone";
+    }
+    Running p({Q1});
+    const std::size_t before = p.face.log.size();
+    p.window(Q1).takeKeyboard();
+    EXPECT_EQ(p.face.log.size(), before) << "without a box nothing more happens";
+    EXPECT_TRUE(p.window(Q1).isActive());
+}
+
 TEST(Shell, TheAboutWindowIsCreatedWithItsComputedTexts)
 {
     Running p;

@@ -404,6 +404,7 @@ struct NoEvents : shell::WindowEvents {
     void controlUsed(design::ControlRole, std::size_t) override {}
     void menuUsed(design::MenuRole) override {}
     void closeRequested() override {}
+    void activated() override {}
     void failed() noexcept override {}
 };
 
