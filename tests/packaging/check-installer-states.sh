@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The installers under Wine where they could end half done: each run either does everything, or
+# schedules what it could not do for the restart and says so, or refuses before it changes
+# anything. Parent folders that the NSIS installer made go with it; what it judges "in use" is
+# only what another program holds; one setup program runs at a time; a failed MSI upgrade leaves
+# the installed version as it was.
+#   check-installer-states.sh BUILD_DIR DOWNLOADS_DIR
+# Runs as the ctest test packaging_windows_installer_states, in a prefix and on a screen of its own
+# (installer-session.sh), with the downloads that pack-downloads.sh packed.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+downloads_dir=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+out=$(mktemp -d "$WINEPREFIX/../scratch.XXXXXX")
+program_pid=""
+holder_pid=""
+keeper_pid=""
+cleanup() {
+    for pid in $program_pid $holder_pid $keeper_pid; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$out"
+}
+trap cleanup EXIT
+source "$here/installer-helpers.sh"
+base=$downloads_dir/release/$title-$version-win64
+next=$downloads_dir/newer/$title-$newer-win64
+installed=$programs/$title/bin/trivell.exe
+quiet_uninstall() {
+    local string
+    string=$(registry "$nsis_key" QuietUninstallString)
+    command_line_exit_code "${string#REG_SZ }"
+}
+drive_c=$(winepath -u 'C:\')
+installed_whole() { # installed_whole FOLDER: every file there, and the entry
+    [[ -f $1/bin/trivell.exe && -f $1/licence.txt && -f $1/Uninstall.exe ]] && [[ $(entries) == 1 ]]
+}
+
+# --- NSIS: the parent folders that it made go with it, where they are empty ------------------
+mkdir -p "$drive_c/Kept"
+for folder in 'C:\Apps\Sub' 'C:\Kept' 'C:\Other Folder'; do
+    check test "$(command_line_exit_code "\"$(winepath -w "$base.exe")\" /S /D=$folder\\$title")" = 0
+    check test "$(quiet_uninstall)" = 0
+    check wait_gone 'Un\.exe'
+    check test ! -e "$(winepath -u "$folder\\$title")"
+done
+if [[ ! -e $drive_c/Apps && ! -e "$drive_c/Other Folder" ]]; then
+    pass "NSIS: the folders it made for a folder of the user's choice are gone"
+else
+    fail "NSIS: left behind:" "$(ls -d "$drive_c/Apps" "$drive_c/Other Folder" 2>/dev/null)"
+fi
+check test -d "$drive_c/Kept"
+rmdir "$drive_c/Kept"
+
+# --- NSIS: a program that works in a folder that is to go -------------------------------------
+check $wine64 "$base.exe" /S
+mkfifo "$out/keeper"
+(cd "$programs/$title/bin" && exec $wine64 cmd <"$out/keeper" >/dev/null 2>&1) &
+keeper_pid=$!
+exec {keeper}>"$out/keeper"
+for _ in $(seq 100); do
+    [[ -n $(processes | awk '$1 == "cmd.exe"') ]] && break
+    sleep 0.1
+done
+status=$(quiet_uninstall)
+if [[ $status == 2 ]] && installed_whole "$programs/$title"; then
+    pass "NSIS: with a command prompt in bin, the quiet uninstall refuses with 2 and changes nothing"
+else
+    fail "NSIS: with a command prompt in bin, the quiet uninstall gave $status:" "$(ls -R "$programs/$title" 2>&1)"
+fi
+exec {keeper}>&-
+wait "$keeper_pid" 2>/dev/null || true
+keeper_pid=""
+
+# --- NSIS: a read-only file is not in use ----------------------------------------------------
+$wine64 cmd /c attrib +r "C:\\Program Files\\$title\\licence.txt" >/dev/null 2>&1
+status=$(exit_code "$base.exe" /S)
+if [[ $status == 0 ]] && installed_whole "$programs/$title"; then
+    pass "NSIS: a read-only licence.txt is replaced (0)"
+else
+    fail "NSIS: with a read-only licence.txt the installer gave $status"
+fi
+
+# --- NSIS: one setup program at a time --------------------------------------------------------
+check test "$(quiet_uninstall)" = 0
+check wait_gone 'Un\.exe'
+$wine64 "$base.exe" </dev/null >/dev/null 2>&1 &
+first_pid=$!
+check wait_window "^$title $version Setup \$"
+status=$(exit_code "$base.exe" /S)
+if [[ $status == 5 && ! -e $programs/$title ]]; then
+    pass "NSIS: a second setup program while one runs refuses with 5, nothing installed"
+else
+    fail "NSIS: a second setup program while one runs gave $status"
+fi
+kill "$first_pid" 2>/dev/null || true
+wait "$first_pid" 2>/dev/null || true
+wait_gone "$title-$version-win64\\.exe"
+check test "$(exit_code "$base.exe" /S)" = 0
+
+# --- NSIS: the quiet uninstall with Uninstall.exe open in another program --------------------
+# Nothing can tell that program from the uninstaller itself, which holds its own file: the copy
+# that finishes the uninstall has it deleted at the restart, with its folder after it.
+check hold_file "$programs/$title/Uninstall.exe"
+check test "$(quiet_uninstall)" = 0
+check wait_gone 'Un\.exe'
+pending=$(pending_deletes || true)
+if grep -qiF "$title\\Uninstall.exe" <<<"$pending" && grep -qix ".*\\\\$title" <<<"$pending"; then
+    pass "NSIS: the uninstaller held open, and its folder, are removed at the restart"
+else
+    fail "NSIS: the uninstaller held open is left for good:" "$pending"
+fi
+release_file
+wineboot --restart >/dev/null 2>&1
+check test ! -e "$programs/$title"
+
+# --- MSI: a failed upgrade leaves the installed version -------------------------------------
+msi_status() { exit_code msiexec "$@" /qn; }
+check test "$(msi_status /i "$base.msi")" = 0
+# A folder where its trivell.exe would be: the newer version cannot be installed there.
+mkdir -p "$drive_c/Blocked/$title/bin/trivell.exe"
+status=$(msi_status /i "$next.msi" 'INSTALLDIR=C:\Blocked\Trivell')
+release_key="$uninstall_key\\$(msiinfo export "$base.msi" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p')"
+if [[ $status == $((1603 % 256)) ]] && [[ $(registry "$release_key" DisplayVersion) == "REG_SZ $version" ]] &&
+    [[ -f $installed && -f $programs/$title/licence.txt ]]; then
+    pass "MSI: a failed upgrade (1603) leaves $version installed"
+else
+    fail "MSI: the failed upgrade gave $status; $version:" "$(registry "$release_key" DisplayVersion)" "$(ls -R "$programs/$title" 2>&1)"
+fi
+rm -rf "$drive_c/Blocked"
+check start_program "$installed"
+end_program
+check test "$(msi_status /x "$base.msi")" = 0
+
+exit $failed
