@@ -6,13 +6,14 @@
 # of its last page, the refused downgrade, the folder of an upgrade, the quiet uninstall's exit
 # codes and leftovers; every pair of packages in either order (the second one refused); both
 # MSIs' install, remembered folder, upgrade, refused downgrade and uninstall.
-#   check-windows-installer.sh BUILD_DIR
-# Runs as the ctest test packaging_windows_installers, in the Wine prefix that the tests share
-# (tests/wine/set-up.sh) and on its X display (tests/wine/on-display.sh).
+#   check-windows-installer.sh BUILD_DIR DOWNLOADS_DIR
+# Runs as the ctest test packaging_windows_installers, in a prefix and on a screen of its own
+# (installer-session.sh), with the downloads that pack-downloads.sh packed.
 set -euo pipefail
 build=$(cd "$1" && pwd)
+downloads_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-out=$(mktemp -d)
+out=$(mktemp -d "$WINEPREFIX/../scratch.XXXXXX")
 program_pid=""
 holder_pid=""
 cleanup() {
@@ -24,21 +25,13 @@ cleanup() {
 trap cleanup EXIT
 source "$here/installer-helpers.sh"
 
-# The release as make windows packs it, once more to see that it comes out the same, and a newer
-# version whose files differ from the release's, its trivell.exe with a newer version in the MSIs
-# (its resources still have the release's).
-pack() { cpack --config "$config" -B "$out/$1" "${@:2}" >/dev/null; }
-pack release
-pack again
-pack newer -G "NSIS;External" -R "$newer" -D "CPACK_PACKAGE_FILE_NAME=$title-$newer-win64" \
-    -D "CPACK_PRE_BUILD_SCRIPTS=$(setting CPACK_PRE_BUILD_SCRIPTS);$here/newer.cmake" \
-    -D "CPACK_TRIVELL_PROGRAM_VERSION=$newer.0"
-base=$out/release/$title-$version-win64
-next=$out/newer/$title-$newer-win64
+# The release, packed twice, and the newer version (pack-downloads.sh).
+base=$downloads_dir/release/$title-$version-win64
+next=$downloads_dir/newer/$title-$newer-win64
 downloads=("$base.exe" "$base.msi" "$base-user.msi" "$base.zip")
 
 # --- The downloads: checksums, signatures, resources, the same bytes each time ----------------
-listed=$(cd "$out/release" && ls -p | grep -v /)
+listed=$(cd "$downloads_dir/release" && ls -p | grep -v /)
 wanted=$(for file in "${downloads[@]}"; do basename "$file"; basename "$file.sha256"; done | sort)
 if [[ $listed == "$wanted" ]]; then
     pass "the downloads are the four packages, each with its .sha256"
@@ -46,8 +39,8 @@ else
     fail "the downloads are:" $listed
 fi
 for file in "${downloads[@]}"; do
-    check sh -c "cd '$out/release' && sha256sum --check --status '$(basename "$file").sha256'"
-    check cmp "$file" "$out/again/$(basename "$file")"
+    check sh -c "cd '$downloads_dir/release' && sha256sum --check --status '$(basename "$file").sha256'"
+    check cmp "$file" "$downloads_dir/again/$(basename "$file")"
 done
 unzip -q "$base.zip" -d "$out/zip"
 released_program=$out/zip/$title-$version-win64/bin/trivell.exe

@@ -54,6 +54,7 @@ wine_pids() {
     for pid in $(pgrep -f "$1" || true); do
         tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$pid"
     done
+    return 0 # whatever the last process was
 }
 wait_gone() { for _ in $(seq 300); do [[ -z $(wine_pids "$1") ]] && return 0; sleep 0.1; done; return 1; }
 # "NAME PARENT ID" of each Windows process, with Windows' process ids.
