@@ -30,6 +30,10 @@ quiet_uninstall() {
     command_line_exit_code "${string#REG_SZ }"
 }
 drive_c=$(winepath -u 'C:\')
+unzip -q "$base.zip" -d "$out/zip"
+released_program=$out/zip/$title-$version-win64/bin/trivell.exe
+msiextract -C "$out/newer-msi" "$next.msi" >/dev/null
+newer_program=$(find "$out/newer-msi" -name trivell.exe)
 installed_whole() { # installed_whole FOLDER: every file there, and the entry
     [[ -f $1/bin/trivell.exe && -f $1/licence.txt && -f $1/Uninstall.exe ]] && [[ $(entries) == 1 ]]
 }
@@ -114,20 +118,61 @@ check test ! -e "$programs/$title"
 
 # --- MSI: a failed upgrade leaves the installed version -------------------------------------
 msi_status() { exit_code msiexec "$@" /qn; }
-check test "$(msi_status /i "$base.msi")" = 0
-# A folder where its trivell.exe would be: the newer version cannot be installed there.
-mkdir -p "$drive_c/Blocked/$title/bin/trivell.exe"
-status=$(msi_status /i "$next.msi" 'INSTALLDIR=C:\Blocked\Trivell')
+# Files and folders that nobody may change: immutable for root, whom Wine lets write anything,
+# read-only for anyone else.
+lock() {
+    if ((EUID == 0)); then
+        chattr "$1" "${@:2}"
+    elif [[ $1 == +i ]]; then
+        chmod a-w "${@:2}"
+    else
+        chmod u+w "${@:2}"
+    fi
+}
+locked=("$programs/$title" "$programs/$title/bin" "$installed" "$programs/$title/licence.txt")
 release_key="$uninstall_key\\$(msiinfo export "$base.msi" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p')"
+check test "$(msi_status /i "$base.msi")" = 0
+check lock +i "${locked[@]}"
+status=$(msi_status /i "$next.msi")
+check lock -i "${locked[@]}"
 if [[ $status == $((1603 % 256)) ]] && [[ $(registry "$release_key" DisplayVersion) == "REG_SZ $version" ]] &&
-    [[ -f $installed && -f $programs/$title/licence.txt ]]; then
+    cmp -s "$installed" "$released_program"; then
     pass "MSI: a failed upgrade (1603) leaves $version installed"
 else
     fail "MSI: the failed upgrade gave $status; $version:" "$(registry "$release_key" DisplayVersion)" "$(ls -R "$programs/$title" 2>&1)"
 fi
-rm -rf "$drive_c/Blocked"
 check start_program "$installed"
 end_program
 check test "$(msi_status /x "$base.msi")" = 0
+
+# --- MSI: an uninstall while Trivell runs is refused before anything is removed, in either scope
+user_installed=$local_app_data/Programs/$title/bin/trivell.exe
+for msi in "$base.msi" "$base-user.msi"; do
+    [[ $msi == "$base.msi" ]] && copy=$installed || copy=$user_installed
+    check test "$(msi_status /i "$msi")" = 0
+    check start_program "$copy"
+    status=$(msi_status /x "$msi")
+    if [[ $status == $((1603 % 256)) && -f $copy && $(entries) == 1 ]]; then
+        pass "$(basename "$msi"): an uninstall while Trivell runs refuses (1603), nothing removed"
+    else
+        fail "$(basename "$msi"): an uninstall while Trivell runs gave $status, entries $(entries), trivell.exe" \
+            "$([[ -f $copy ]] && echo kept || echo gone)"
+    fi
+    end_program
+    check test "$(msi_status /x "$msi")" = 0
+    check test ! -e "$copy"
+    check test "$(entries)" = 0
+done
+
+# --- MSI: an upgrade stays in the installed version's folder, whatever INSTALLDIR says -------
+check test "$(msi_status /i "$base.msi")" = 0
+check test "$(msi_status /i "$next.msi" 'INSTALLDIR=C:\Moved\Trivell')" = 0
+if [[ ! -e $drive_c/Moved ]] && cmp -s "$installed" "$newer_program" && [[ $(entries) == 1 ]]; then
+    pass "MSI: an upgrade given another folder stays where the installed version is"
+else
+    fail "MSI: an upgrade given another folder:" "$(ls -R "$programs/$title" "$drive_c/Moved" 2>&1)"
+fi
+check test "$(msi_status /x "$next.msi")" = 0
+check test ! -e "$programs/$title"
 
 exit $failed
