@@ -78,11 +78,23 @@ scoop = work / "manifests" / "scoop"
 # installed silently here, in a prefix of its own (installer-session.sh).
 WINE64 = "/usr/lib/wine/wine64"
 UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
-before = subprocess.run([WINE64, "reg", "query", UNINSTALL, "/reg:64"], capture_output=True, text=True).stdout
-installed = subprocess.run([WINE64, str(downloads["exe"]), "/S"], capture_output=True, check=False)
-after = subprocess.run([WINE64, "reg", "query", UNINSTALL, "/reg:64"], capture_output=True, text=True).stdout
-added = sorted(set(after.replace("\r", "").splitlines()) - set(before.replace("\r", "").splitlines()))
-check(installed.returncode == 0 and len(added) == 1, f"the NSIS installer writes one uninstall key: {added}")
+
+
+def wine(*arguments):
+    """Runs a Wine program with its output in a file: the services that Wine starts beside it
+    would hold a pipe open."""
+    with tempfile.TemporaryFile(mode="w+") as output:
+        done = subprocess.run([WINE64, *arguments], stdin=subprocess.DEVNULL, stdout=output,
+                              stderr=subprocess.DEVNULL, check=False, timeout=120)
+        output.seek(0)
+        return done.returncode, output.read().replace("\r", "")
+
+
+_, before = wine("reg", "query", UNINSTALL, "/reg:64")
+status, _ = wine(str(downloads["exe"]), "/S")
+_, after = wine("reg", "query", UNINSTALL, "/reg:64")
+added = sorted(set(after.splitlines()) - set(before.splitlines()))
+check(status == 0 and len(added) == 1, f"the NSIS installer writes one uninstall key: {added}")
 nsis_root = "HKLM" if added else None
 nsis_key = added[0].rsplit("\\", 1)[-1] if len(added) == 1 else None
 check(nsis_key is not None, f"the NSIS installer writes its uninstall key {nsis_key}")

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Packs the Windows downloads from the build folder, the release and a newer version, and checks
-# them under Wine: signatures, checksums and reproducibility; the MSIs' tables; the NSIS
+# Checks the Windows downloads, the release and the next version, under Wine: signatures, checksums and reproducibility; the MSIs' tables; the NSIS
 # installer's install, its Apps & features entry in the 64-bit view, upgrades with a running copy
 # or a file held open (silently refused, interactively after the user closed it), the Run Trivell
 # of its last page, the refused downgrade, the folder of an upgrade, the quiet uninstall's exit
 # codes and leftovers; every pair of packages in either order (the second one refused); both
 # MSIs' install, remembered folder, upgrade, refused downgrade and uninstall.
-#   check-windows-installer.sh BUILD_DIR DOWNLOADS_DIR
-# Runs as the ctest test packaging_windows_installers, in a prefix and on a screen of its own
-# (installer-session.sh), with the downloads that pack-downloads.sh packed.
+#   check-windows-installer.sh BUILD_DIR DOWNLOADS_DIR SECTION
+# Each SECTION (below) runs as a ctest test of its own, packaging_windows_installers_SECTION, in a
+# prefix and on a screen of its own (installer-session.sh), with the downloads that
+# pack-downloads.sh packed.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 downloads_dir=$(cd "$2" && pwd)
@@ -30,6 +30,34 @@ base=$downloads_dir/release/$title-$version-win64
 next=$downloads_dir/newer/$title-$newer-win64
 downloads=("$base.exe" "$base.msi" "$base-user.msi" "$base.zip")
 
+# What the sections compare with: the release's and the next version's files, where they are
+# installed, and the other folder that an installation is given.
+unzip -q "$base.zip" -d "$out/zip"
+released_program=$out/zip/$title-$version-win64/bin/trivell.exe
+released_licence=$out/zip/$title-$version-win64/licence.txt
+newer_program=$out/newer-program.exe
+msiextract -C "$out/newer-msi" "$next.msi" >/dev/null
+cp "$(find "$out/newer-msi" -name trivell.exe)" "$newer_program"
+newer_licence=$(find "$out/newer-msi" -name licence.txt)
+installed=$programs/$title/bin/trivell.exe
+installed_licence=$programs/$title/licence.txt
+uninstaller=$programs/$title/Uninstall.exe
+major=${version%%.*}
+minor=${version#*.}
+minor=${minor%%.*}
+elsewhere='C:\Other Folder'
+move_key() {
+    $wine64 reg copy "$1" "$2" /s /f /reg:64 >/dev/null 2>&1 && $wine64 reg delete "$1" /f /reg:64 >/dev/null 2>&1
+}
+product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
+msi_status() { exit_code msiexec "$@" /qn; }
+# The section that this run checks, each in a prefix of its own, beside the others: downloads,
+# nsis, pairs-NSIS, pairs-MSI, pairs-user-MSI (each pair of packages that starts with that one),
+# msi or user-msi.
+part=$3
+section() { [[ $part == "$1" ]]; }
+
+if section downloads; then
 # --- The downloads: checksums, signatures, resources, the same bytes each time ----------------
 listed=$(cd "$downloads_dir/release" && ls -p | grep -v /)
 wanted=$(for file in "${downloads[@]}"; do basename "$file"; basename "$file.sha256"; done | sort)
@@ -42,8 +70,6 @@ for file in "${downloads[@]}"; do
     check sh -c "cd '$downloads_dir/release' && sha256sum --check --status '$(basename "$file").sha256'"
     check cmp "$file" "$downloads_dir/again/$(basename "$file")"
 done
-unzip -q "$base.zip" -d "$out/zip"
-released_program=$out/zip/$title-$version-win64/bin/trivell.exe
 check "$sign" --verify "$base.exe" "$base.msi" "$base-user.msi" "$released_program"
 check "$sign" --verify "$build/app/trivell.exe"
 # The check itself: a file changed after signing fails it.
@@ -54,12 +80,7 @@ strings -el "$base.exe" >"$out/installer-strings"
 check grep -qx "$version" "$out/installer-strings"
 check grep -qx "Copyright .* $maker" "$out/installer-strings"
 check grep -Eq "<dpiAware[^>]*>true</dpiAware>" <(strings "$base.exe")
-newer_program=$out/newer-program.exe
-msiextract -C "$out/newer-msi" "$next.msi" >/dev/null
-cp "$(find "$out/newer-msi" -name trivell.exe)" "$newer_program"
 if cmp -s "$released_program" "$newer_program"; then fail "the newer trivell.exe is not another file"; fi
-released_licence=$out/zip/$title-$version-win64/licence.txt
-newer_licence=$(find "$out/newer-msi" -name licence.txt)
 if cmp -s "$released_licence" "$newer_licence"; then fail "the newer licence.txt is not another file"; fi
 
 # --- The MSIs' tables -------------------------------------------------------------------------
@@ -73,6 +94,9 @@ file_version() {
     [[ -n $at ]] && od -An -tu2 -j $((at + 8)) -N 8 "$1" | awk '{ print $2 "." $1 "." $4 "." $3 }'
 }
 check test "$(file_version "$released_program")" = "$version.0"
+# The next version is a real one: its trivell.exe says so, and so does its MSI's File table.
+check test "$(file_version "$newer_program")" = "$newer.0"
+check test "$(rows "$next.msi" File | awk -F'\t' '$1 == "trivell.exe" { print $5 }')" = "$newer.0"
 for msi in "$base.msi" "$base-user.msi"; do
     name=$(basename "$msi")
     if [[ $(rows "$msi" File | awk -F'\t' '$1 == "trivell.exe" { print $5 }') == "$(file_version "$released_program")" ]]; then
@@ -116,17 +140,14 @@ for folder in $folders; do
 done
 
 
+fi
+
+if section nsis; then
 # --- NSIS: install ----------------------------------------------------------------------------
-installed=$programs/$title/bin/trivell.exe
-installed_licence=$programs/$title/licence.txt
-uninstaller=$programs/$title/Uninstall.exe
 check $wine64 "$base.exe" /S
 check cmp "$installed" "$released_program"
 check "$sign" --verify "$uninstaller"
 check test "$(shortcuts)" = "${menus[0]}/Programs/$title.lnk"
-major=${version%%.*}
-minor=${version#*.}
-minor=${minor%%.*}
 check_entry "Apps & features" "$nsis_key" <<EOF
 DisplayName|REG_SZ $title
 DisplayVersion|REG_SZ $version
@@ -265,12 +286,8 @@ check wait_gone 'Un\.exe'
 nothing_left "NSIS, quiet uninstall"
 
 # --- NSIS: takes over the entry of 1.0.0; an upgrade stays where the product is --------------
-move_key() {
-    $wine64 reg copy "$1" "$2" /s /f /reg:64 >/dev/null 2>&1 && $wine64 reg delete "$1" /f /reg:64 >/dev/null 2>&1
-}
 check $wine64 "$base.exe" /S
 check move_key "$nsis_key" "$old_nsis_key"
-elsewhere='C:\Other Folder'
 check test "$(command_line_exit_code "\"$(winepath -w "$next.exe")\" /S /D=$elsewhere\\$title")" = 0
 check test ! -e "$(winepath -u "$elsewhere")"
 check cmp "$installed" "$newer_program"
@@ -284,6 +301,9 @@ check $wine64 "$uninstaller" /S
 check wait_gone 'Un\.exe'
 nothing_left "NSIS, uninstall from a copy"
 
+fi
+
+if [[ $part == pairs-* ]]; then
 # --- One product, whichever package: the second one of any pair is refused -------------------
 # Each package, where it puts trivell.exe, and what it exits with when it refuses to install.
 declare -A package=([NSIS]="$base.exe" [MSI]="$base.msi" [user-MSI]="$base-user.msi")
@@ -300,7 +320,7 @@ uninstall_status() {
         exit_code msiexec /x "${package[$1]}" /qn
     fi
 }
-for first in NSIS MSI user-MSI; do
+for first in ${part#pairs-}; do
     for second in NSIS MSI user-MSI; do
         [[ $first == "$second" ]] && continue
         check test "$(install_status "$first")" = 0
@@ -320,6 +340,7 @@ for first in NSIS MSI user-MSI; do
         check test "$(entries)" = 0
     done
 done
+if section pairs-NSIS; then
 # The MSIs see the NSIS entry of 1.0.0 as well.
 check $wine64 "$base.exe" /S
 check move_key "$nsis_key" "$old_nsis_key"
@@ -329,12 +350,14 @@ check test "$(entries)" = 1
 check move_key "$old_nsis_key" "$nsis_key"
 check $wine64 "$uninstaller" /S
 check wait_gone 'Un\.exe'
-nothing_left "pairs of packages"
+fi
+nothing_left "pairs of packages after $first"
 
+fi
+
+if section msi; then
 # --- MSI, per machine: install, remembered folder, upgrade with a running copy, refused -------
 # downgrade, uninstall
-product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
-msi_status() { exit_code msiexec "$@" /qn; }
 release_key="$uninstall_key\\$(product_code "$base.msi")"
 newer_key="$uninstall_key\\$(product_code "$next.msi")"
 # The folder given to the first version is where the next one goes.
@@ -382,6 +405,9 @@ check cmp "$installed" "$newer_program"
 check test "$(msi_status /x "$next.msi")" = 0
 nothing_left "MSI"
 
+fi
+
+if section user-msi; then
 # --- MSI, per user: into %LOCALAPPDATA%\Programs ----------------------------------------------
 user_installed=$local_app_data/Programs/$title/bin/trivell.exe
 check test "$(msi_status /i "$base-user.msi")" = 0
@@ -394,5 +420,7 @@ check test "$(entries)" = 1
 check test "$(msi_status /i "$base-user.msi")" = $((1603 % 256))
 check test "$(msi_status /x "$next-user.msi")" = 0
 nothing_left "per-user MSI"
+
+fi
 
 exit $failed
