@@ -219,19 +219,11 @@ check asks_to_close
 installer_id=$(processes | awk -v name="$title-$newer-win64.exe" '$1 == name { print $3 }')
 check release_in_place
 end_program
-check press "^$title $newer Setup" Return
+check click "$title $newer Setup" "&Retry"
 # The licence page (I Agree), no folder page on an upgrade, the files, the last page (Finish,
-# with Run Trivell ticked).
-for _ in $(seq 60); do
-    [[ $(registry "$nsis_key" DisplayVersion) == "REG_SZ $newer" ]] && break
-    press "^$title $newer Setup" alt+a || true
-    sleep 0.5
-done
-for _ in $(seq 60); do
-    kill -0 "$installer_pid" 2>/dev/null || break
-    press "^$title $newer Setup" alt+f || true
-    sleep 0.5
-done
+# with Run Trivell ticked): each button is clicked once it is there and enabled.
+check click "$title $newer Setup" "I &Agree"
+check click "$title $newer Setup" "&Finish"
 wait_exit "$installer_pid"
 check test "$status" = 0
 check cmp "$installed" "$newer_program"

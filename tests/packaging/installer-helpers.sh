@@ -17,6 +17,7 @@ newer=${version%.*}.$((${version##*.} + 1))
 sign=$(setting CPACK_TRIVELL_SIGN)
 app_id=$(setting CPACK_TRIVELL_APP_ID)
 hold_file=$build/tests/packaging/hold_file.exe
+click_button=$build/tests/packaging/click_button.exe
 
 # --- Helpers ----------------------------------------------------------------------------------
 programs=$(winepath -u 'C:\Program Files')
@@ -196,3 +197,7 @@ check_entry() {
         fi
     done
 }
+
+# Clicks the button with TEXT (its "&" included) of a window whose caption begins with CAPTION,
+# once it is there and enabled:  click CAPTION TEXT
+click() { $wine64 "$click_button" "$@" </dev/null 2>&1 | tr -d '\r' | grep -qx clicked; }
