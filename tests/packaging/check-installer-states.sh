@@ -83,6 +83,20 @@ else
     fail "NSIS: with a read-only licence.txt the installer gave $status"
 fi
 
+# A file that cannot be written for another reason (a folder where licence.txt was): the setup
+# program says which and why, and exits 6 before it changes anything.
+mv "$programs/$title/licence.txt" "$out/licence.txt"
+mkdir "$programs/$title/licence.txt"
+cp "$installed" "$out/installed.exe"
+status=$(exit_code "$base.exe" /S)
+if [[ $status == 6 ]] && cmp -s "$installed" "$out/installed.exe" && [[ -d $programs/$title/licence.txt ]]; then
+    pass "NSIS: a file that cannot be written for another reason: 6, nothing changed"
+else
+    fail "NSIS: with a folder where licence.txt was, the installer gave $status"
+fi
+rmdir "$programs/$title/licence.txt"
+mv "$out/licence.txt" "$programs/$title/licence.txt"
+
 # --- NSIS: one setup program at a time --------------------------------------------------------
 check test "$(quiet_uninstall)" = 0
 check wait_gone 'Un\.exe'

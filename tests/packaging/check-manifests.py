@@ -63,7 +63,7 @@ check(address is not None and address == cache_entry("TRIVELL_DOWNLOAD_URL"),
       f"the download address is the cache setting TRIVELL_DOWNLOAD_URL ({address})")
 address = (address or "").rstrip("/")
 
-scratch = tempfile.TemporaryDirectory()  # pylint: disable=consider-using-with
+scratch = tempfile.TemporaryDirectory(dir=build / "tests" / "packaging")  # pylint: disable=consider-using-with
 work = Path(scratch.name)
 packed = subprocess.run(["cpack", "--config", str(config), "-B", str(work)], capture_output=True, text=True)
 if packed.returncode != 0:
@@ -83,7 +83,7 @@ UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 def wine(*arguments):
     """Runs a Wine program with its output in a file: the services that Wine starts beside it
     would hold a pipe open."""
-    with tempfile.TemporaryFile(mode="w+") as output:
+    with tempfile.TemporaryFile(mode="w+", dir=build / "tests" / "packaging") as output:
         done = subprocess.run([WINE64, *arguments], stdin=subprocess.DEVNULL, stdout=output,
                               stderr=subprocess.DEVNULL, check=False, timeout=120)
         output.seek(0)

@@ -11,7 +11,7 @@ build=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 sign=$build/sign.sh
 test_cert=$build/signing/test-cert.pem
-work=$(mktemp -d)
+work=$(mktemp -d "$build/tests/packaging/signing-check.XXXXXX")
 authority_pid=""
 cleanup() {
     [[ -z $authority_pid ]] || kill "$authority_pid" 2>/dev/null || true
