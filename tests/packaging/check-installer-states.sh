@@ -178,6 +178,26 @@ for msi in "$base.msi" "$base-user.msi"; do
     check test "$(entries)" = 0
 done
 
+# --- MSI: the parent folders that an installation made go with it, where they are empty -------
+mkdir -p "$drive_c/Kept"
+local_app_data_w=$($wine64 cmd /c echo %LOCALAPPDATA% | tr -d '\r')
+while IFS='|' read -r msi folder made; do
+    check test "$(msi_status /i "$msi" "INSTALLDIR=$folder\\$title")" = 0
+    check test -f "$(winepath -u "$folder\\$title\\bin\\trivell.exe")"
+    check test "$(msi_status /x "$msi")" = 0
+    if [[ ! -e $(winepath -u "$made") ]]; then
+        pass "$(basename "$msi"): $made, which it made for $folder\\$title, is gone"
+    else
+        fail "$(basename "$msi"): $made is left behind:" "$(ls -R "$(winepath -u "$made")")"
+    fi
+done <<EOF
+$base.msi|C:\\Other Folder\\Sub|C:\\Other Folder
+$base-user.msi|$local_app_data_w\\My Apps|$local_app_data_w\\My Apps
+$base.msi|C:\\Kept\\Sub|C:\\Kept\\Sub
+EOF
+check test -d "$drive_c/Kept"
+rmdir "$drive_c/Kept"
+
 # --- MSI: an upgrade stays in the installed version's folder, whatever INSTALLDIR says -------
 check test "$(msi_status /i "$base.msi")" = 0
 check test "$(msi_status /i "$next.msi" 'INSTALLDIR=C:\Moved\Trivell')" = 0

@@ -1,14 +1,18 @@
-// A custom action of the MSIs (trivell.wxs): before an uninstall removes anything, it looks for an
-// installed file that another program runs or holds open, and refuses the uninstall with a
-// message that names it (1603), as the setup program refuses. Windows Installer would otherwise
-// report success and leave the file behind wherever no restart manager closes the program.
+// The MSIs' custom actions (trivell.wxs). FindFilesInUse: before an uninstall removes anything, it
+// looks for an installed file that another program runs or holds open, and refuses the uninstall
+// with a message that names it (1603), as the setup program refuses; Windows Installer would
+// otherwise report success and leave the file behind wherever no restart manager closes the
+// program. FindCreatedFolders and RemoveCreatedFolders: the parent folders of the installation
+// folder that the first installation made go with the last uninstall, when they are empty.
 #include <windows.h>
 
 #include <msiquery.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +31,34 @@ std::wstring formatted(MSIHANDLE install, const wchar_t *text)
     ::MsiCloseHandle(record);
     value.resize(result == ERROR_SUCCESS ? length : 0);
     return value;
+}
+
+std::wstring property(MSIHANDLE install, const wchar_t *name)
+{
+    std::wstring value(MAX_PATH, L'\0');
+    DWORD length = static_cast<DWORD>(value.size());
+    UINT result = ::MsiGetPropertyW(install, name, value.data(), &length);
+    if (result == ERROR_MORE_DATA) {
+        value.resize(++length);
+        result = ::MsiGetPropertyW(install, name, value.data(), &length);
+    }
+    value.resize(result == ERROR_SUCCESS ? length : 0);
+    return value;
+}
+
+// The folders of a list "FOLDER|FOLDER|...".
+std::vector<std::wstring> folders(const std::wstring &list)
+{
+    std::vector<std::wstring> found;
+    std::wstring::size_type start = 0;
+    while (start < list.size()) {
+        const auto end = std::min(list.find(L'|', start), list.size());
+        if (end > start) {
+            found.push_back(list.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return found;
 }
 
 // Another program runs the file or has it open without letting it be deleted: a sharing
@@ -98,6 +130,42 @@ extern "C" __declspec(dllexport) UINT __stdcall FindFilesInUse(MSIHANDLE install
                             record);
         ::MsiCloseHandle(record);
         return ERROR_INSTALL_FAILURE;
+    }
+    return ERROR_SUCCESS;
+}
+
+// Adds to TRIVELL_CREATED_FOLDERS (what an earlier version recorded) the parent folders of
+// INSTALLDIR that are not there yet, which this installation makes.
+extern "C" __declspec(dllexport) UINT __stdcall FindCreatedFolders(MSIHANDLE install)
+{
+    std::wstring created = property(install, L"TRIVELL_CREATED_FOLDERS");
+    const std::vector<std::wstring> known = folders(created);
+    std::wstring folder = property(install, L"INSTALLDIR");
+    while (!folder.empty() && folder.back() == L'\\') {
+        folder.pop_back();
+    }
+    for (auto cut = folder.rfind(L'\\'); cut != std::wstring::npos && cut > 2;
+         cut = folder.rfind(L'\\')) {
+        folder.resize(cut);
+        if (::GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES) {
+            break;
+        }
+        if (std::find(known.begin(), known.end(), folder) == known.end()) {
+            created += folder + L"|";
+        }
+    }
+    ::MsiSetPropertyW(install, L"TRIVELL_CREATED_FOLDERS", created.c_str());
+    return ERROR_SUCCESS;
+}
+
+// Deferred, with the recorded folders as its data: removes each that is empty, the deepest first.
+extern "C" __declspec(dllexport) UINT __stdcall RemoveCreatedFolders(MSIHANDLE install)
+{
+    std::vector<std::wstring> created = folders(property(install, L"CustomActionData"));
+    std::sort(created.begin(), created.end(),
+              [](const std::wstring &a, const std::wstring &b) { return a.size() > b.size(); });
+    for (const std::wstring &folder : created) {
+        ::RemoveDirectoryW(folder.c_str()); // one that holds anything stays
     }
     return ERROR_SUCCESS;
 }
