@@ -115,19 +115,16 @@ wait_gone "$title-$version-win64\\.exe"
 check test "$(exit_code "$base.exe" /S)" = 0
 
 # --- NSIS: the quiet uninstall with Uninstall.exe open in another program --------------------
-# Nothing can tell that program from the uninstaller itself, which holds its own file: the copy
-# that finishes the uninstall has it deleted at the restart, with its folder after it.
 check hold_file "$programs/$title/Uninstall.exe"
-check test "$(quiet_uninstall)" = 0
-check wait_gone 'Un\.exe'
-pending=$(pending_deletes || true)
-if grep -qiF "$title\\Uninstall.exe" <<<"$pending" && grep -qix ".*\\\\$title" <<<"$pending"; then
-    pass "NSIS: the uninstaller held open, and its folder, are removed at the restart"
+status=$(quiet_uninstall)
+if [[ $status == 2 ]] && installed_whole "$programs/$title"; then
+    pass "NSIS: with Uninstall.exe held open, the quiet uninstall refuses with 2 and changes nothing"
 else
-    fail "NSIS: the uninstaller held open is left for good:" "$pending"
+    fail "NSIS: with Uninstall.exe held open, the quiet uninstall gave $status:" "$(ls -R "$programs/$title" 2>&1)"
 fi
 release_file
-wineboot --restart >/dev/null 2>&1
+check test "$(quiet_uninstall)" = 0
+check wait_gone 'Un\.exe'
 check test ! -e "$programs/$title"
 
 # --- MSI: a failed upgrade leaves the installed version -------------------------------------
