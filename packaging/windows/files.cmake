@@ -1,14 +1,30 @@
-# Run by cpack on the staged tree before it is packed: lists the files that the NSIS installer
-# installs, relative to the installation folder, for its check that none of them is in use before
-# it replaces or deletes any (NSIS.template.in). Beside the staged tree, not in it.
+# Run by cpack on the staged tree before it is packed: lists the files and folders that the NSIS
+# installer installs, relative to the installation folder, for its checks that none of them is in
+# use before it replaces or deletes any (NSIS.template.in). Beside the staged tree, not in it.
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${CPACK_TEMPORARY_DIRECTORY}
      ${CPACK_TEMPORARY_DIRECTORY}/*)
 list(SORT files)
-set(nsh "; The files that the package installs: PACKAGE_FILES CHECK inserts CHECK on each name.\n")
-string(APPEND nsh "!macro PACKAGE_FILES CHECK\n")
+set(folders "")
 foreach(file IN LISTS files)
-  string(REPLACE "/" "\\" name ${file})
-  string(APPEND nsh "    !insertmacro \${CHECK} \"${name}\"\n")
+  get_filename_component(folder ${file} DIRECTORY)
+  while(folder)
+    list(APPEND folders ${folder})
+    get_filename_component(folder ${folder} DIRECTORY)
+  endwhile()
 endforeach()
-string(APPEND nsh "!macroend\n")
+list(REMOVE_DUPLICATES folders)
+# Deepest first, as they are removed.
+list(SORT folders)
+list(REVERSE folders)
+set(nsh "; What the package installs: PACKAGE_FILES CHECK inserts CHECK on each file's name,\n")
+string(APPEND nsh "; PACKAGE_FOLDERS CHECK on each folder's, the deepest first.\n")
+foreach(kind IN ITEMS FILES FOLDERS)
+  string(APPEND nsh "!macro PACKAGE_${kind} CHECK\n")
+  string(TOLOWER ${kind} list)
+  foreach(name IN LISTS ${list})
+    string(REPLACE "/" "\\" name ${name})
+    string(APPEND nsh "    !insertmacro \${CHECK} \"${name}\"\n")
+  endforeach()
+  string(APPEND nsh "!macroend\n")
+endforeach()
 file(WRITE ${CPACK_TOPLEVEL_DIRECTORY}/package-files.nsh "${nsh}")

@@ -1,9 +1,10 @@
 # Run by pack.cmake once the last package, the zip, is made: writes the winget manifest (schema
 # 1.6.0: its version, default locale and installer files) and the Scoop manifest of this
-# version's downloads into manifests/ beside them. Each download's address is its name under
-# CPACK_TRIVELL_DOWNLOAD_URL, its checksum is the file's; the MSIs' product and upgrade codes are
-# read from the packages, and the NSIS installer's product code is the name of the uninstall key
-# that its script writes.
+# version's downloads into manifests/ beside them, when this run of cpack made all of them
+# (TRIVELL_PACKED_RECORD); else it removes manifests/, which would describe other downloads.
+# Each download's address is its name under CPACK_TRIVELL_DOWNLOAD_URL, its checksum is the
+# file's; the MSIs' product and upgrade codes are read from the packages, and the NSIS
+# installer's product code is the name of its uninstall key, the application id.
 set(downloads ${CPACK_OUTPUT_FILE_PREFIX})
 set(name ${CPACK_PACKAGE_FILE_NAME})
 set(exe ${downloads}/${name}.exe)
@@ -11,9 +12,12 @@ set(msi ${downloads}/${name}.msi)
 set(user_msi ${downloads}/${name}-user.msi)
 list(FILTER CPACK_PACKAGE_FILES INCLUDE REGEX "\\.zip$")
 set(zip ${CPACK_PACKAGE_FILES})
-foreach(package IN ITEMS ${exe} ${msi} ${user_msi})
-  if(NOT EXISTS ${package})
-    message(STATUS "No manifests: ${package} is not packed")
+file(STRINGS ${TRIVELL_PACKED_RECORD} packed)
+foreach(package IN ITEMS ${exe} ${msi} ${user_msi} ${zip})
+  get_filename_component(file ${package} NAME)
+  if(NOT file IN_LIST packed OR NOT EXISTS ${package})
+    file(REMOVE_RECURSE ${downloads}/manifests)
+    message(STATUS "No manifests: ${file} was not packed by this run")
     return()
   endif()
 endforeach()
@@ -53,14 +57,8 @@ msi_property(msi_upgrade_code ${msi} UpgradeCode)
 msi_property(user_msi_product_code ${user_msi} ProductCode)
 msi_property(user_msi_upgrade_code ${user_msi} UpgradeCode)
 
-# The NSIS script as makensis reads it, with its definitions filled in.
-execute_process(COMMAND ${CPACK_TRIVELL_MAKENSIS} -PPO ${CPACK_TOPLEVEL_DIRECTORY}/../NSIS/project.nsi
-                OUTPUT_VARIABLE nsis_script ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
-set(uninstall_key [[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\]])
-if(NOT nsis_script MATCHES "WriteRegStr [A-Z]+ \"${uninstall_key}([^\"\\\\]+)\" \"DisplayName\"")
-  message(FATAL_ERROR "The NSIS script writes no uninstall key with a DisplayName")
-endif()
-yaml_quote(yaml_nsis_product_code "${CMAKE_MATCH_1}")
+# NSIS.template.in names its uninstall key by the application id.
+yaml_quote(yaml_nsis_product_code "${CPACK_TRIVELL_APP_ID}")
 
 foreach(field IN ITEMS title maker author homepage copyright summary)
   string(TOUPPER ${field} upper)

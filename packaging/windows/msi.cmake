@@ -24,6 +24,7 @@ endforeach()
 set(work ${CPACK_TOPLEVEL_DIRECTORY})
 configure_file(${CPACK_TRIVELL_WXS} ${work}/trivell.wxs COPYONLY)
 configure_file(${CPACK_TRIVELL_ICON} ${work}/trivell.ico COPYONLY)
+configure_file(${CPACK_TRIVELL_MSI_CHECKS} ${work}/trivell-msi-checks.dll COPYONLY)
 file(RELATIVE_PATH staged_name ${work} ${staged})
 
 set(CPACK_EXTERNAL_BUILT_PACKAGES "")

@@ -3,9 +3,10 @@
 fields that winget's manifest schema 1.6.0 (version, defaultLocale and installer files) and
 Scoop's app manifest schema require, in their types and patterns, and that they tell the truth
 about the downloads: each installer's type, scope, silent switches, product code, address under
-the configured TRIVELL_DOWNLOAD_URL and checksum.
+the configured TRIVELL_DOWNLOAD_URL and checksum. The NSIS installer's product code is read from
+what it writes when it is installed, under Wine; a pack of the zip alone leaves no manifests.
 
-    check-manifests.py BUILD_DIR"""
+    check-manifests.py BUILD_DIR      (in a Wine prefix of its own: installer-session.sh)"""
 import hashlib
 import json
 import re
@@ -62,7 +63,7 @@ check(address is not None and address == cache_entry("TRIVELL_DOWNLOAD_URL"),
       f"the download address is the cache setting TRIVELL_DOWNLOAD_URL ({address})")
 address = (address or "").rstrip("/")
 
-scratch = tempfile.TemporaryDirectory()  # pylint: disable=consider-using-with
+scratch = tempfile.TemporaryDirectory(dir=build / "tests" / "packaging")  # pylint: disable=consider-using-with
 work = Path(scratch.name)
 packed = subprocess.run(["cpack", "--config", str(config), "-B", str(work)], capture_output=True, text=True)
 if packed.returncode != 0:
@@ -73,12 +74,29 @@ downloads = {kind: work / f"{file_name}{suffix}"
 winget = work / "manifests" / "winget"
 scoop = work / "manifests" / "scoop"
 
-# The NSIS installer's product code is its uninstall key, as the script the pack used writes it.
-nsis_script = subprocess.run(["makensis", "-PPO", str(work / "_CPack_Packages/win64/NSIS/project.nsi")],
-                             capture_output=True, text=True).stdout
-key = re.search(r'WriteRegStr (\w+) "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\([^"\\]+)" "DisplayName"',
-                nsis_script)
-nsis_root, nsis_key = key.groups() if key else (None, None)
+# The NSIS installer's product code is the name of the key that it writes in Apps & features,
+# installed silently here, in a prefix of its own (installer-session.sh).
+WINE64 = "/usr/lib/wine/wine64"
+UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+
+
+def wine(*arguments):
+    """Runs a Wine program with its output in a file: the services that Wine starts beside it
+    would hold a pipe open."""
+    with tempfile.TemporaryFile(mode="w+", dir=build / "tests" / "packaging") as output:
+        done = subprocess.run([WINE64, *arguments], stdin=subprocess.DEVNULL, stdout=output,
+                              stderr=subprocess.DEVNULL, check=False, timeout=120)
+        output.seek(0)
+        return done.returncode, output.read().replace("\r", "")
+
+
+_, before = wine("reg", "query", UNINSTALL, "/reg:64")
+status, _ = wine(str(downloads["exe"]), "/S")
+_, after = wine("reg", "query", UNINSTALL, "/reg:64")
+added = sorted(set(after.splitlines()) - set(before.splitlines()))
+check(status == 0 and len(added) == 1, f"the NSIS installer writes one uninstall key: {added}")
+nsis_root = "HKLM" if added else None
+nsis_key = added[0].rsplit("\\", 1)[-1] if len(added) == 1 else None
 check(nsis_key is not None, f"the NSIS installer writes its uninstall key {nsis_key}")
 
 # What each installer is: its type, scope and product code.
@@ -221,6 +239,13 @@ for entry in listed:
     for code in entry.get("ExpectedReturnCodes") or []:
         check(isinstance(code.get("InstallerReturnCode"), int) and code["InstallerReturnCode"] != 0 and
               code.get("ReturnResponse") in RETURN_RESPONSES, f"winget {name}: return code {code}")
+    elevation = entry.get("ElevationRequirement")
+    check(elevation in (None, "elevationRequired", "elevationProhibited", "elevatesSelf"),
+          f"winget {name}: the elevation requirement's value")
+    if installer_type == "nullsoft":
+        # Its own manifest asks for administrator rights: Windows asks for them as it starts.
+        asks = b'level="requireAdministrator"' in downloads[kind].read_bytes()
+        check(asks and elevation == "elevatesSelf", f"winget {name}: it elevates itself, and says so")
     if installer_type == "msi":
         properties = machine_msi if kind == "msi" else user_msi
         check([entry.get("UpgradeCode") for entry in entry.get("AppsAndFeaturesEntries") or []] ==
@@ -265,6 +290,16 @@ for architecture, entry in architectures.items():
         target = "/".join(filter(None, [folder, shortcut[0].replace("\\", "/")]))
         check(isinstance(shortcut, list) and 2 <= len(shortcut) <= 4 and target in names,
               f"{label}: the shortcut's program {shortcut[0]} is in the zip")
+
+notes = locale_manifest.get("InstallationNotes", "")
+check(text(notes, 1, 10000) and "upgrade" in notes.lower(),
+      "winget defaultLocale: the notes say where an upgrade goes")
+
+# --- Packed again without the installers, the zip alone has no manifests: they would describe
+# --- other downloads ------------------------------------------------------------------------------
+packed = subprocess.run(["cpack", "--config", str(config), "-G", "ZIP", "-B", str(work)], capture_output=True, text=True)
+check(packed.returncode == 0 and not (work / "manifests").exists(),
+      "cpack -G ZIP alone leaves no manifests of the downloads packed before")
 
 if failures:
     sys.exit(f"FAILED: {len(failures)} checks")

@@ -11,7 +11,7 @@ build=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 sign=$build/sign.sh
 test_cert=$build/signing/test-cert.pem
-work=$(mktemp -d)
+work=$(mktemp -d "$build/tests/packaging/signing-check.XXXXXX")
 authority_pid=""
 cleanup() {
     [[ -z $authority_pid ]] || kill "$authority_pid" 2>/dev/null || true
@@ -98,6 +98,10 @@ expect "the signature carries an RFC 3161 timestamp token" has_timestamp "$stamp
 if has_timestamp "$plain"; then fail "a signature made without a timestamp address has a timestamp"; fi
 expect "sign.sh --verify trusts the timestamp authority it is given" \
     env TRIVELL_SIGNING_CAFILE="$authority/cert.pem" "$sign" --verify "$stamped"
+# An authority that it is not given is not trusted: the signature is sound, its timestamp is not.
+expect_refused "sign.sh --verify with a timestamp from an authority it does not trust" \
+    "Timestamp Server Signature verification: failed" \
+    env TRIVELL_SIGNING_CAFILE="$test_cert" "$sign" --verify "$stamped"
 # The point of it: after the certificate has expired, only the timestamped signature holds.
 expired=$(($(date -d "$(openssl x509 -enddate -noout -in "$test_cert" | cut -d= -f2)" +%s) + 86400))
 if verify -CAfile "$test_cert" -TSA-CAfile "$authority/cert.pem" -time "$expired" -in "$stamped"; then
@@ -224,5 +228,13 @@ expect "the release's signature carries a timestamp" has_timestamp "$released"
 cat "$work/token-cert.pem" "$authority/cert.pem" >"$work/trusted.pem"
 expect "the release's signature and its timestamp verify" \
     env TRIVELL_SIGNING_CAFILE="$work/trusted.pem" "$release/sign.sh" --verify "$released"
+expect_refused "the release's verification with an authority it does not trust" \
+    "Timestamp Server Signature verification: failed" \
+    env TRIVELL_SIGNING_CAFILE="$work/token-cert.pem" "$release/sign.sh" --verify "$released"
+# A release's verification asks for a timestamp on every signature.
+token_signed=$(ls "$work"/token-yes.exe)
+expect_refused "the release's verification of a signature without a timestamp" \
+    "without a verified timestamp" \
+    env TRIVELL_SIGNING_CAFILE="$work/trusted.pem" "$release/sign.sh" --verify "$token_signed"
 
 exit $failed

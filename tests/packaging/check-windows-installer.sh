@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
-# Packs the Windows downloads from the build folder, the release and a newer version, and checks
-# them under Wine: signatures, checksums and reproducibility; the MSIs' tables; the NSIS
+# Checks the Windows downloads, the release and the next version, under Wine: signatures, checksums and reproducibility; the MSIs' tables; the NSIS
 # installer's install, its Apps & features entry in the 64-bit view, upgrades with a running copy
 # or a file held open (silently refused, interactively after the user closed it), the Run Trivell
 # of its last page, the refused downgrade, the folder of an upgrade, the quiet uninstall's exit
 # codes and leftovers; every pair of packages in either order (the second one refused); both
 # MSIs' install, remembered folder, upgrade, refused downgrade and uninstall.
-#   check-windows-installer.sh BUILD_DIR
-# Runs as the ctest test packaging_windows_installers, in the Wine prefix that the tests share
-# (tests/wine/set-up.sh) and on its X display (tests/wine/on-display.sh).
+#   check-windows-installer.sh BUILD_DIR DOWNLOADS_DIR SECTION
+# Each SECTION (below) runs as a ctest test of its own, packaging_windows_installers_SECTION, in a
+# prefix and on a screen of its own (installer-session.sh), with the downloads that
+# pack-downloads.sh packed.
 set -euo pipefail
 build=$(cd "$1" && pwd)
+downloads_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-wine64=/usr/lib/wine/wine64
-out=$(mktemp -d)
+out=$(mktemp -d "$WINEPREFIX/../scratch.XXXXXX")
 program_pid=""
 holder_pid=""
 cleanup() {
@@ -23,37 +23,43 @@ cleanup() {
     rm -rf "$out"
 }
 trap cleanup EXIT
-failed=0
-check() { if "$@" >/dev/null 2>&1; then echo "ok: $*"; else echo "FAILED: $*"; failed=1; fi; }
-fail() { echo "FAILED: $*"; failed=1; }
-pass() { echo "ok: $*"; }
+source "$here/installer-helpers.sh"
 
-config=$build/CPackConfig.cmake
-setting() { sed -n "s/^set($1 \"\\(.*\\)\")\$/\\1/p" "$config"; }
-title=$(setting CPACK_PACKAGE_NAME)
-maker=$(setting CPACK_PACKAGE_VENDOR)
-homepage=$(setting CPACK_TRIVELL_HOMEPAGE)
-version=$(setting CPACK_PACKAGE_VERSION)
-newer=${version%.*}.$((${version##*.} + 1))
-sign=$(setting CPACK_TRIVELL_SIGN)
-app_id=$(setting CPACK_TRIVELL_APP_ID)
-hold_file=$build/tests/packaging/hold_file.exe
-
-# The release as make windows packs it, once more to see that it comes out the same, and a newer
-# version whose files differ from the release's, its trivell.exe with a newer version in the MSIs
-# (its resources still have the release's).
-pack() { cpack --config "$config" -B "$out/$1" "${@:2}" >/dev/null; }
-pack release
-pack again
-pack newer -G "NSIS;External" -R "$newer" -D "CPACK_PACKAGE_FILE_NAME=$title-$newer-win64" \
-    -D "CPACK_PRE_BUILD_SCRIPTS=$(setting CPACK_PRE_BUILD_SCRIPTS);$here/newer.cmake" \
-    -D "CPACK_TRIVELL_PROGRAM_VERSION=$newer.0"
-base=$out/release/$title-$version-win64
-next=$out/newer/$title-$newer-win64
+# The release, packed twice, and the newer version (pack-downloads.sh).
+base=$downloads_dir/release/$title-$version-win64
+next=$downloads_dir/newer/$title-$newer-win64
 downloads=("$base.exe" "$base.msi" "$base-user.msi" "$base.zip")
 
+# What the sections compare with: the release's and the next version's files, where they are
+# installed, and the other folder that an installation is given.
+unzip -q "$base.zip" -d "$out/zip"
+released_program=$out/zip/$title-$version-win64/bin/trivell.exe
+released_licence=$out/zip/$title-$version-win64/licence.txt
+newer_program=$out/newer-program.exe
+msiextract -C "$out/newer-msi" "$next.msi" >/dev/null
+cp "$(find "$out/newer-msi" -name trivell.exe)" "$newer_program"
+newer_licence=$(find "$out/newer-msi" -name licence.txt)
+installed=$programs/$title/bin/trivell.exe
+installed_licence=$programs/$title/licence.txt
+uninstaller=$programs/$title/Uninstall.exe
+major=${version%%.*}
+minor=${version#*.}
+minor=${minor%%.*}
+elsewhere='C:\Other Folder'
+move_key() {
+    $wine64 reg copy "$1" "$2" /s /f /reg:64 >/dev/null 2>&1 && $wine64 reg delete "$1" /f /reg:64 >/dev/null 2>&1
+}
+product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
+msi_status() { exit_code msiexec "$@" /qn; }
+# The section that this run checks, each in a prefix of its own, beside the others: downloads,
+# nsis, pairs-NSIS, pairs-MSI, pairs-user-MSI (each pair of packages that starts with that one),
+# msi or user-msi.
+part=$3
+section() { [[ $part == "$1" ]]; }
+
+if section downloads; then
 # --- The downloads: checksums, signatures, resources, the same bytes each time ----------------
-listed=$(cd "$out/release" && ls -p | grep -v /)
+listed=$(cd "$downloads_dir/release" && ls -p | grep -v /)
 wanted=$(for file in "${downloads[@]}"; do basename "$file"; basename "$file.sha256"; done | sort)
 if [[ $listed == "$wanted" ]]; then
     pass "the downloads are the four packages, each with its .sha256"
@@ -61,11 +67,9 @@ else
     fail "the downloads are:" $listed
 fi
 for file in "${downloads[@]}"; do
-    check sh -c "cd '$out/release' && sha256sum --check --status '$(basename "$file").sha256'"
-    check cmp "$file" "$out/again/$(basename "$file")"
+    check sh -c "cd '$downloads_dir/release' && sha256sum --check --status '$(basename "$file").sha256'"
+    check cmp "$file" "$downloads_dir/again/$(basename "$file")"
 done
-unzip -q "$base.zip" -d "$out/zip"
-released_program=$out/zip/$title-$version-win64/bin/trivell.exe
 check "$sign" --verify "$base.exe" "$base.msi" "$base-user.msi" "$released_program"
 check "$sign" --verify "$build/app/trivell.exe"
 # The check itself: a file changed after signing fails it.
@@ -76,12 +80,7 @@ strings -el "$base.exe" >"$out/installer-strings"
 check grep -qx "$version" "$out/installer-strings"
 check grep -qx "Copyright .* $maker" "$out/installer-strings"
 check grep -Eq "<dpiAware[^>]*>true</dpiAware>" <(strings "$base.exe")
-newer_program=$out/newer-program.exe
-msiextract -C "$out/newer-msi" "$next.msi" >/dev/null
-cp "$(find "$out/newer-msi" -name trivell.exe)" "$newer_program"
 if cmp -s "$released_program" "$newer_program"; then fail "the newer trivell.exe is not another file"; fi
-released_licence=$out/zip/$title-$version-win64/licence.txt
-newer_licence=$(find "$out/newer-msi" -name licence.txt)
 if cmp -s "$released_licence" "$newer_licence"; then fail "the newer licence.txt is not another file"; fi
 
 # --- The MSIs' tables -------------------------------------------------------------------------
@@ -95,6 +94,9 @@ file_version() {
     [[ -n $at ]] && od -An -tu2 -j $((at + 8)) -N 8 "$1" | awk '{ print $2 "." $1 "." $4 "." $3 }'
 }
 check test "$(file_version "$released_program")" = "$version.0"
+# The next version is a real one: its trivell.exe says so, and so does its MSI's File table.
+check test "$(file_version "$newer_program")" = "$newer.0"
+check test "$(rows "$next.msi" File | awk -F'\t' '$1 == "trivell.exe" { print $5 }')" = "$newer.0"
 for msi in "$base.msi" "$base-user.msi"; do
     name=$(basename "$msi")
     if [[ $(rows "$msi" File | awk -F'\t' '$1 == "trivell.exe" { print $5 }') == "$(file_version "$released_program")" ]]; then
@@ -138,188 +140,15 @@ for folder in $folders; do
 done
 
 
-# --- Helpers ----------------------------------------------------------------------------------
-programs=$(winepath -u 'C:\Program Files')
-folder() { winepath -u "$($wine64 cmd /c echo "$1" | tr -d '\r')"; }
-local_app_data=$(folder %LOCALAPPDATA%)
-temp=$(folder %TEMP%)
-menus=("$(folder %ProgramData%)/Microsoft/Windows/Start Menu" "$(folder %APPDATA%)/Microsoft/Windows/Start Menu")
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-user_uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-nsis_key="$uninstall_key\\$app_id"
-# Up to 1.0.0 the NSIS installer named its entry by the title.
-old_nsis_key="$uninstall_key\\$title"
+fi
 
-# "TYPE VALUE" of a registry value, in the 64-bit view unless a view is given.
-registry() {
-    $wine64 reg query "$1" /v "$2" "/reg:${3:-64}" 2>/dev/null | tr -d '\r' |
-        sed -n "s/^    $2    \\(REG_[A-Z_]*\\)    \\(.*\\)\$/\\1 \\2/p"
-}
-has_key() { $wine64 reg query "$1" "/reg:${2:-64}" >/dev/null 2>&1; }
-shortcuts() { find "${menus[@]}" -iname "*$title*" 2>/dev/null | sort; }
-# The entries in Apps & features that name the program: keys under the machine's Uninstall key,
-# in either view, and the user's.
-entries() {
-    local key view
-    for key in "$uninstall_key 64" "$uninstall_key 32" "$user_uninstall_key 64"; do
-        view=${key##* }
-        $wine64 reg query "${key% *}" /s "/reg:$view" 2>/dev/null | tr -d '\r' |
-            awk -v title="$title" -v view="$view" '/^HKEY_/ { key = $0 }
-                $1 == "DisplayName" && $2 == "REG_SZ" && $3 == title { print view " " key }'
-    done | sort -u | wc -l
-}
-# Processes of this prefix whose command line matches.
-wine_pids() {
-    local pid
-    for pid in $(pgrep -f "$1" || true); do
-        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$pid"
-    done
-}
-wait_gone() { for _ in $(seq 300); do [[ -z $(wine_pids "$1") ]] && return 0; sleep 0.1; done; return 1; }
-# "NAME PARENT ID" of each Windows process, with Windows' process ids.
-processes() {
-    $wine64 wmic process get Name,ParentProcessId,ProcessId </dev/null 2>/dev/null |
-        iconv -f UTF-16LE -t UTF-8 | tr -d '\r' | tail -n +2
-}
-window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
-wait_window() {
-    for _ in $(seq 200); do
-        [[ -n $(window "$1") ]] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-# Keys go through XTEST to the activated window, so that a window that goes away cannot leave
-# one held down.
-press() {
-    local id
-    id=$(window "$1")
-    [[ -n $id ]] && xdotool windowactivate --sync "$id" key --delay 50 "$2" 2>/dev/null
-}
-# Waits for a program started in the background to end, and sets status to its exit code; one
-# that is still up after a minute is ended.
-wait_exit() {
-    for _ in $(seq 600); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill "$1" 2>/dev/null || true
-    status=0
-    wait "$1" || status=$?
-}
-start_program() {
-    $wine64 "$1" </dev/null >/dev/null 2>&1 &
-    program_pid=$!
-    wait_window '^Startpage$'
-}
-# Ends the running copy as a user does, with the start page's Exit.
-end_program() {
-    press '^Startpage$' alt+x || true
-    wait "$program_pid" 2>/dev/null || true
-    program_pid=""
-    wait_gone 'bin.trivell\.exe'
-}
-# Holds a file open in another program, which lets others read it but not write it, until
-# release_file.
-hold_file() {
-    rm -f "$out/hold.in" "$out/hold.out"
-    mkfifo "$out/hold.in"
-    $wine64 "$hold_file" "$(winepath -w "$1")" <"$out/hold.in" >"$out/hold.out" 2>&1 &
-    holder_pid=$!
-    exec {holder}>"$out/hold.in"
-    for _ in $(seq 100); do
-        grep -q '^held' "$out/hold.out" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
-release_file() {
-    exec {holder}>&-
-    wait "$holder_pid" 2>/dev/null || true
-    holder_pid=""
-}
-# The exit code of a program run silently.
-exit_code() {
-    local status=0
-    $wine64 "$@" </dev/null >/dev/null 2>&1 || status=$?
-    echo "$status"
-}
-# The exit code of a command line run whole, as Windows runs one (an Uninstall key's strings,
-# /D= with blanks): from a batch file, whose exit /b code cmd returns.
-command_line_exit_code() {
-    printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$1" >"$out/command.bat"
-    exit_code cmd /c "$(winepath -w "$out/command.bat")"
-}
-# Everything under the Uninstall and Installer keys, the program's own key and the user's keys
-# that names the program.
-registry_mentions() {
-    local key view
-    for key in 'HKLM\Software\Microsoft\Windows\CurrentVersion' 'HKLM\Software\Classes\Installer' \
-        "HKLM\\Software\\$maker" HKCU; do
-        for view in 64 32; do
-            $wine64 reg export "$key" "$(winepath -w "$out/export.reg")" /y "/reg:$view" >/dev/null 2>&1 || continue
-            iconv -f UTF-16LE -t UTF-8 "$out/export.reg" | grep -ic -e "$title" -e "$maker" || true
-        done
-    done | awk '{ sum += $1 } END { print sum + 0 }'
-}
-# The files and folders that Windows is told to delete at the next restart, in its order.
-pending_deletes() {
-    $wine64 reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
-        /v PendingFileRenameOperations 2>/dev/null | tr -d '\r' |
-        sed -n 's/^ *PendingFileRenameOperations *REG_MULTI_SZ *//p' | sed 's/\\0/\n/g' |
-        awk 'NR % 2 == 1 && $0 != "" { sub(/\\$/, ""); print }'
-}
-temp_before=$(ls -A "$temp")
-installer_cache=$(winepath -u 'C:\windows\Installer')
-cache_before=$(ls -A "$installer_cache" 2>/dev/null || true)
-mentions_before=$(registry_mentions)
-# After an uninstall: no file, folder, shortcut, key or temporary folder of the program. Only what
-# Windows is told to remove at the next restart may wait for it, a folder after what it holds;
-# then it has to be gone.
-nothing_left() {
-    check test ! -e "$programs/$title"
-    check test ! -e "$local_app_data/Programs/$title"
-    check test -z "$(shortcuts)"
-    check test "$(entries)" = 0
-    check test "$(registry_mentions)" = "$mentions_before"
-    local entry pending
-    pending=$(pending_deletes || true)
-    while read -r entry; do
-        [[ -z $entry ]] && continue
-        if grep -qF "$entry" <<<"$pending"; then
-            pass "$1: $entry in the temporary folder is removed at the next restart"
-        else
-            fail "$1: $entry left in the temporary folder"
-        fi
-    done < <(comm -13 <(echo "$temp_before") <(ls -A "$temp"))
-    # A folder goes only if it is listed again after everything inside it has been deleted.
-    local misordered
-    misordered=$(awk '!($0 in first) { first[$0] = NR } { last[$0] = NR }
-        END { for (f in last) for (c in first) if (index(c, f "\\") == 1 && first[c] > last[f]) print f }' <<<"$pending" | sort -u)
-    if [[ -z $misordered ]]; then pass "$1: each folder is deleted after what it holds"; else fail "$1: deleted before what it holds: $misordered"; fi
-    wineboot --restart >/dev/null 2>&1
-    check test "$(ls -A "$temp")" = "$temp_before"
-    check test "$(ls -A "$installer_cache" 2>/dev/null || true)" = "$cache_before"
-}
-
+if section nsis; then
 # --- NSIS: install ----------------------------------------------------------------------------
-installed=$programs/$title/bin/trivell.exe
-installed_licence=$programs/$title/licence.txt
-uninstaller=$programs/$title/Uninstall.exe
 check $wine64 "$base.exe" /S
 check cmp "$installed" "$released_program"
 check "$sign" --verify "$uninstaller"
 check test "$(shortcuts)" = "${menus[0]}/Programs/$title.lnk"
-major=${version%%.*}
-minor=${version#*.}
-minor=${minor%%.*}
-while IFS='|' read -r name expected; do
-    if [[ $(registry "$nsis_key" "$name") == "$expected" ]]; then
-        pass "Apps & features: $name is $expected"
-    else
-        fail "Apps & features: $name is '$(registry "$nsis_key" "$name")', not '$expected'"
-    fi
-done <<EOF
+check_entry "Apps & features" "$nsis_key" <<EOF
 DisplayName|REG_SZ $title
 DisplayVersion|REG_SZ $version
 VersionMajor|REG_DWORD $(printf '0x%x' "$major")
@@ -390,19 +219,11 @@ check asks_to_close
 installer_id=$(processes | awk -v name="$title-$newer-win64.exe" '$1 == name { print $3 }')
 check release_in_place
 end_program
-check press "^$title $newer Setup" Return
+check click "$title $newer Setup" "&Retry"
 # The licence page (I Agree), no folder page on an upgrade, the files, the last page (Finish,
-# with Run Trivell ticked).
-for _ in $(seq 60); do
-    [[ $(registry "$nsis_key" DisplayVersion) == "REG_SZ $newer" ]] && break
-    press "^$title $newer Setup" alt+a || true
-    sleep 0.5
-done
-for _ in $(seq 60); do
-    kill -0 "$installer_pid" 2>/dev/null || break
-    press "^$title $newer Setup" alt+f || true
-    sleep 0.5
-done
+# with Run Trivell ticked): each button is clicked once it is there and enabled.
+check click "$title $newer Setup" "I &Agree"
+check click "$title $newer Setup" "&Finish"
 wait_exit "$installer_pid"
 check test "$status" = 0
 check cmp "$installed" "$newer_program"
@@ -457,12 +278,8 @@ check wait_gone 'Un\.exe'
 nothing_left "NSIS, quiet uninstall"
 
 # --- NSIS: takes over the entry of 1.0.0; an upgrade stays where the product is --------------
-move_key() {
-    $wine64 reg copy "$1" "$2" /s /f /reg:64 >/dev/null 2>&1 && $wine64 reg delete "$1" /f /reg:64 >/dev/null 2>&1
-}
 check $wine64 "$base.exe" /S
 check move_key "$nsis_key" "$old_nsis_key"
-elsewhere='C:\Other Folder'
 check test "$(command_line_exit_code "\"$(winepath -w "$next.exe")\" /S /D=$elsewhere\\$title")" = 0
 check test ! -e "$(winepath -u "$elsewhere")"
 check cmp "$installed" "$newer_program"
@@ -476,6 +293,9 @@ check $wine64 "$uninstaller" /S
 check wait_gone 'Un\.exe'
 nothing_left "NSIS, uninstall from a copy"
 
+fi
+
+if [[ $part == pairs-* ]]; then
 # --- One product, whichever package: the second one of any pair is refused -------------------
 # Each package, where it puts trivell.exe, and what it exits with when it refuses to install.
 declare -A package=([NSIS]="$base.exe" [MSI]="$base.msi" [user-MSI]="$base-user.msi")
@@ -492,7 +312,7 @@ uninstall_status() {
         exit_code msiexec /x "${package[$1]}" /qn
     fi
 }
-for first in NSIS MSI user-MSI; do
+for first in ${part#pairs-}; do
     for second in NSIS MSI user-MSI; do
         [[ $first == "$second" ]] && continue
         check test "$(install_status "$first")" = 0
@@ -512,6 +332,7 @@ for first in NSIS MSI user-MSI; do
         check test "$(entries)" = 0
     done
 done
+if section pairs-NSIS; then
 # The MSIs see the NSIS entry of 1.0.0 as well.
 check $wine64 "$base.exe" /S
 check move_key "$nsis_key" "$old_nsis_key"
@@ -521,12 +342,14 @@ check test "$(entries)" = 1
 check move_key "$old_nsis_key" "$nsis_key"
 check $wine64 "$uninstaller" /S
 check wait_gone 'Un\.exe'
-nothing_left "pairs of packages"
+fi
+nothing_left "pairs of packages after $first"
 
+fi
+
+if section msi; then
 # --- MSI, per machine: install, remembered folder, upgrade with a running copy, refused -------
 # downgrade, uninstall
-product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
-msi_status() { exit_code msiexec "$@" /qn; }
 release_key="$uninstall_key\\$(product_code "$base.msi")"
 newer_key="$uninstall_key\\$(product_code "$next.msi")"
 # The folder given to the first version is where the next one goes.
@@ -546,13 +369,7 @@ check cmp "$installed" "$released_program"
 # One shortcut: Wine puts it in the user's Start menu, Windows in everyone's (ALLUSERS is 1).
 check test "$(shortcuts | wc -l)" = 1
 check test "$(entries)" = 1
-while IFS='|' read -r name expected; do
-    if [[ $(registry "$release_key" "$name") == "$expected" ]]; then
-        pass "MSI in Apps & features: $name is $expected"
-    else
-        fail "MSI in Apps & features: $name is '$(registry "$release_key" "$name")', not '$expected'"
-    fi
-done <<EOF
+check_entry "MSI in Apps & features" "$release_key" <<EOF
 DisplayName|REG_SZ $title
 DisplayVersion|REG_SZ $version
 VersionMajor|REG_DWORD $(printf '0x%x' "$major")
@@ -580,6 +397,9 @@ check cmp "$installed" "$newer_program"
 check test "$(msi_status /x "$next.msi")" = 0
 nothing_left "MSI"
 
+fi
+
+if section user-msi; then
 # --- MSI, per user: into %LOCALAPPDATA%\Programs ----------------------------------------------
 user_installed=$local_app_data/Programs/$title/bin/trivell.exe
 check test "$(msi_status /i "$base-user.msi")" = 0
@@ -592,5 +412,7 @@ check test "$(entries)" = 1
 check test "$(msi_status /i "$base-user.msi")" = $((1603 % 256))
 check test "$(msi_status /x "$next-user.msi")" = 0
 nothing_left "per-user MSI"
+
+fi
 
 exit $failed
