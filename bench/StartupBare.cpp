@@ -1,19 +1,33 @@
 // The baseline: a bare Qt Widgets program showing one maximized window with the start page's
 // controls (five labels, two buttons and the logo) in their places, with the same texts, fonts,
-// pictures and window icon, written out with plain Qt calls: no tables, shell or flow.
+// pictures and window icon, written out with plain Qt calls: no tables, shell or flow. It reads
+// nothing from files: the pictures are the program's own, compiled in, read as PNG outright as
+// the program reads them.
 #include "BenchSupport.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+
+QPixmap png(const QString &resource)
+{
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QIcon icon;
-    icon.addFile(QStringLiteral(":/trivell/app-icon-16.png"));
-    icon.addFile(QStringLiteral(":/trivell/app-icon-32.png"));
+    icon.addPixmap(png(QStringLiteral(":/trivell/app-icon-16.png")));
+    icon.addPixmap(png(QStringLiteral(":/trivell/app-icon-32.png")));
     QApplication::setWindowIcon(icon);
 
     QWidget window;
@@ -44,7 +58,7 @@ int main(int argc, char *argv[])
         button->setGeometry(lefts[i], 384, 129, 49);
     }
     auto *logo = new QLabel(&window);
-    logo->setPixmap(QPixmap(QStringLiteral(":/trivell/logo.png")));
+    logo->setPixmap(png(QStringLiteral(":/trivell/logo.png")));
     logo->setGeometry(24, 384, 126, 48);
     window.resize(686, 558);
     window.showMaximized();

@@ -14,6 +14,7 @@ template <class Function> Function user32(const char *name)
                   : nullptr;
 }
 
+using GetDpiForSystemFunction = UINT(WINAPI *)();
 using GetDpiForWindowFunction = UINT(WINAPI *)(HWND);
 using AdjustWindowRectExForDpiFunction = BOOL(WINAPI *)(RECT *, DWORD, BOOL, DWORD, UINT);
 
@@ -22,6 +23,10 @@ using AdjustWindowRectExForDpiFunction = BOOL(WINAPI *)(RECT *, DWORD, BOOL, DWO
 int ofSystem()
 {
     static const int dpi = [] {
+        // Asked outright where Windows can say: a screen device context takes longer to get.
+        if (const auto getDpiForSystem = user32<GetDpiForSystemFunction>("GetDpiForSystem"))
+            if (const UINT found = getDpiForSystem())
+                return int(found);
         HDC screen = ::GetDC(nullptr);
         const int found = ::GetDeviceCaps(screen, LOGPIXELSY);
         ::ReleaseDC(nullptr, screen);
