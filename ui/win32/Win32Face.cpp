@@ -167,6 +167,11 @@ LRESULT CALLBACK Win32Face::ownerProcedure(HWND hwnd, UINT message, WPARAM wPara
         case WM_QUERYENDSESSION:
         case WM_ENDSESSION:
             return face ? face->endOfSession(message, wParam) : TRUE;
+        case WM_CLOSE:
+            // No window of the user's: it lives until the program ends. taskkill without /f
+            // and Restart Manager close every top-level window this way, and the user's
+            // windows close as Alt+F4 on each would.
+            return 0;
         default:
             break;
         }

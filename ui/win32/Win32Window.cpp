@@ -6,6 +6,7 @@
 #include "ui/design/TextColour.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Resources.h"
+#include "ui/win32/SentData.h"
 #include "ui/win32/Win32Menu.h"
 
 #include <stdexcept>
@@ -107,6 +108,7 @@ std::optional<LRESULT> resultWhenFailed(UINT message)
     switch (message) {
     case WM_CLOSE:
     case WM_COMMAND:
+    case WM_SYSCOMMAND:
         return 0;
     default:
         return std::nullopt;
@@ -480,6 +482,14 @@ LRESULT Win32Window::colourStatic(HDC dc, HWND hwnd)
     return reinterpret_cast<LRESULT>(backgroundBrush());
 }
 
+bool Win32Window::isLogo(const DRAWITEMSTRUCT &item) const
+{
+    // The logo's own item, by its control and its id: the window draws no other.
+    const BuiltControl *control = controlByHwnd(item.hwndItem);
+    return item.CtlType == ODT_BUTTON && control && control->design->kind == ControlKind::Logo &&
+           item.CtlID == UINT(control->id);
+}
+
 void Win32Window::drawLogo(const DRAWITEMSTRUCT &item)
 {
     if (m_logo) {
@@ -530,19 +540,38 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_GETDPISCALEDSIZE:
         // At the new density the client is the design's again; maximized, the system decides.
-        if (::IsZoomed(hwnd()) || ::IsIconic(hwnd()))
+        if (::IsZoomed(hwnd()) || ::IsIconic(hwnd()) || !dpi::isReportable(int(wParam)))
             break;
-        *reinterpret_cast<SIZE *>(lParam) = frameSizeAt(int(wParam));
-        return TRUE;
+        return sent::write(lParam, frameSizeAt(int(wParam)));
     case WM_DPICHANGED:
-        dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
+        // What no Windows sends changes nothing.
+        if (const std::optional<dpi::Change> change = dpi::changeFrom(wParam, lParam))
+            dpiChanged(change->dpi, change->suggested);
         return 0;
     case WM_SYSCOLORCHANGE:
         ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         break;
+    case WM_SYSCOMMAND:
+        // The close box, Alt+F4 and the window manager: the user closes the window.
+        if ((wParam & 0xFFF0) == SC_CLOSE) {
+            m_events.closeRequested();
+            return 0;
+        }
+        break;
     case WM_CLOSE:
+        // Asked by another program: taskkill without /f and Restart Manager's shutdown ask every
+        // top-level window so. While a box is up (the window waits for it, disabled) the close
+        // waits for the box to go, then closes the window as the user's close would.
+        if (!::IsWindowEnabled(hwnd())) {
+            m_closeOwed = true;
+            return 0;
+        }
         m_events.closeRequested();
         return 0;
+    case WM_ENABLE:
+        if (wParam && std::exchange(m_closeOwed, false) && !::PostMessageW(hwnd(), WM_CLOSE, 0, 0))
+            throw std::runtime_error("cannot pass the close on");
+        break;
     case WM_QUERYENDSESSION:
     case WM_ENDSESSION:
         if (m_session)
@@ -575,8 +604,12 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
     case WM_CTLCOLORBTN:
         return reinterpret_cast<LRESULT>(backgroundBrush());
     case WM_DRAWITEM:
-        drawLogo(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
-        return TRUE;
+        if (const std::optional<DRAWITEMSTRUCT> item = sent::read<DRAWITEMSTRUCT>(lParam);
+            item && isLogo(*item)) {
+            drawLogo(*item);
+            return TRUE;
+        }
+        break;
     default:
         break;
     }

@@ -76,6 +76,7 @@ private:
     LRESULT defaultId() const;
     bool isInFront() const;
     LRESULT colourStatic(HDC dc, HWND control);
+    bool isLogo(const DRAWITEMSTRUCT &item) const;
     void drawLogo(const DRAWITEMSTRUCT &item);
     void loadPictures();
     // Every control at its design place and font at the window's dpi, the content unscrolled.
@@ -101,6 +102,7 @@ private:
     OwnedAccelerators m_accelerators;
     BoundWindow m_hwnd; // after what it draws with: it goes first
     HWND m_lastFocus = nullptr;
+    bool m_closeOwed = false; // asked while a box was up
     std::vector<BuiltControl> m_controls;
     Scroller m_scroller;
 };
