@@ -92,11 +92,12 @@ public:
     virtual std::unique_ptr<FaceWindow> createWindow(const WindowLayout &layout,
                                                      WindowEvents &events) = 0;
     // A box with the text, an OK button, no icon and the program's title; no window of the
-    // program takes input while it is up. Returns once the user has dismissed it. The owner
-    // may be null.
+    // program takes input while it is up. Returns once the user has dismissed it; throws when
+    // the box cannot be shown. The owner may be null.
     virtual void presentMessage(FaceWindow *owner, const std::string &text) = 0;
     // Runs the task from an event loop once the event being handled is done: the program's own
     // loop, or the nested one of a message box that is up (both faces run it there too).
+    // Throws, and keeps nothing of the task, when the loop cannot be asked.
     virtual void callWhenIdle(std::function<void()> task) = 0;
     // The program is over: the event loop returns.
     virtual void endLoop() = 0;

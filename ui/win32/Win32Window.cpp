@@ -366,6 +366,9 @@ void Win32Window::mirror(const design::Mirror &change)
     for (const std::string &row : change.append) {
         const LRESULT index = ::SendMessageW(
             list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text::toUtf16Shown(row).c_str()));
+        // A list without the row would no longer mirror the attempt.
+        if (index == LB_ERR || index == LB_ERRSPACE)
+            throw std::runtime_error("the list cannot take a row");
         ::SendMessageW(list, LB_SETTOPINDEX, WPARAM(index), 0); // the newest row in view
     }
     for (std::size_t i = 0; i < change.answerEnabled.size(); ++i) {
