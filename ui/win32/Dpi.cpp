@@ -17,6 +17,7 @@ template <class Function> Function user32(const char *name)
 
 using GetDpiForWindowFunction = UINT(WINAPI *)(HWND);
 using AdjustWindowRectExForDpiFunction = BOOL(WINAPI *)(RECT *, DWORD, BOOL, DWORD, UINT);
+using GetSystemMetricsForDpiFunction = int(WINAPI *)(int, UINT);
 
 } // namespace
 
@@ -53,6 +54,12 @@ std::optional<Change> changeFrom(WPARAM wParam, LPARAM lParam)
         !::MonitorFromRect(&*suggested, MONITOR_DEFAULTTONULL))
         return std::nullopt;
     return Change{dpi, *suggested};
+}
+
+int metric(int index, int dpi)
+{
+    static const auto forDpi = user32<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
+    return forDpi ? forDpi(index, UINT(dpi)) : ::GetSystemMetrics(index);
 }
 
 void adjustWindowRect(RECT &rect, DWORD style, bool menu, DWORD extendedStyle, int dpi)

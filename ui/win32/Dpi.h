@@ -28,6 +28,10 @@ struct Change {
 // rectangle that this process can read, that is not empty and lies on a monitor.
 std::optional<Change> changeFrom(WPARAM wParam, LPARAM lParam);
 
+// A system metric (SM_CXICON, ...) at `dpi`; the system's own where Windows cannot say it for
+// another density.
+int metric(int index, int dpi);
+
 // The frame rectangle around a client rectangle, with the frame's sizes at `dpi`.
 void adjustWindowRect(RECT &rect, DWORD style, bool menu, DWORD extendedStyle, int dpi);
 

@@ -5,6 +5,7 @@
 #include "ui/design/Placement.h"
 #include "ui/design/TextColour.h"
 #include "ui/win32/Dpi.h"
+#include "ui/win32/Icons.h"
 #include "ui/win32/Resources.h"
 #include "ui/win32/SentData.h"
 #include "ui/win32/Win32Menu.h"
@@ -22,7 +23,8 @@ using design::ControlRole;
 
 constexpr const wchar_t *windowClass = L"TrivellWindow";
 
-// The class of every window of the program; its icons are shared and live as long as it does.
+// The class of every window of the program. Its icons, at the system's density, are shared and
+// live as long as it does; each window shows its own at its density (WindowIcons).
 void registerClass(WNDPROC procedure)
 {
     static const bool registered = [procedure] {
@@ -31,10 +33,12 @@ void registerClass(WNDPROC procedure)
         c.lpfnWndProc = procedure;
         c.hInstance = ::GetModuleHandleW(nullptr);
         c.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+        const int side = dpi::metric(SM_CXICON, dpi::ofSystem());
+        const int small = dpi::metric(SM_CXSMICON, dpi::ofSystem());
         c.hIcon = static_cast<HICON>(::LoadImageW(c.hInstance, MAKEINTRESOURCEW(TRIVELL_ICON_APP),
-                                                  IMAGE_ICON, 32, 32, LR_SHARED));
+                                                  IMAGE_ICON, side, side, LR_SHARED));
         c.hIconSm = static_cast<HICON>(::LoadImageW(c.hInstance, MAKEINTRESOURCEW(TRIVELL_ICON_APP),
-                                                    IMAGE_ICON, 16, 16, LR_SHARED));
+                                                    IMAGE_ICON, small, small, LR_SHARED));
         c.lpszClassName = windowClass;
         return ::RegisterClassExW(&c) != 0;
     }();
@@ -161,6 +165,7 @@ Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents
     m_accelerators = std::move(menu.shortcuts);
     m_menuRoles = std::move(menu.roles);
 
+    m_icons.load(hwnd(), dpi);
     m_controls = buildControls(hwnd(), m_layout, dpi, m_fonts, firstControlId);
     for (const BuiltControl &control : m_controls) {
         if (control.design->kind == ControlKind::Line)
@@ -214,14 +219,15 @@ void Win32Window::loadPictures()
 {
     HINSTANCE instance = ::GetModuleHandleW(nullptr);
     for (const BuiltControl &control : m_controls) {
-        if (control.design->kind == ControlKind::Logo) {
+        if (control.design->kind == ControlKind::Logo && !m_logo) {
             m_logo = OwnedBitmap(static_cast<HBITMAP>(::LoadImageW(
                 instance, MAKEINTRESOURCEW(TRIVELL_BITMAP_LOGO), IMAGE_BITMAP, 0, 0, 0)));
         } else if (control.design->kind == ControlKind::Icon) {
-            m_aboutIcon = OwnedIcon(static_cast<HICON>(::LoadImageW(
-                instance, MAKEINTRESOURCEW(TRIVELL_ICON_ABOUT), IMAGE_ICON, 32, 32, 0)));
-            ::SendMessageW(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(m_aboutIcon.get()),
-                           0);
+            // At the size Windows draws icons at this density; the old one goes once it is
+            // replaced.
+            OwnedIcon icon = loadIcon(TRIVELL_ICON_ABOUT, dpi::metric(SM_CXICON, m_dpi));
+            ::SendMessageW(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(icon.get()), 0);
+            m_aboutIcon = std::move(icon);
             // Setting an icon sizes the control to it; the design's box holds.
             const RECT r = toPixels(control.design->rect, m_dpi);
             ::MoveWindow(control.hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
@@ -256,6 +262,8 @@ void Win32Window::dpiChanged(int dpi, const RECT &suggested)
     // the view on the same part of the design. The old fonts go only once no control uses them.
     FontSet old = std::exchange(m_fonts, FontSet(dpi));
     m_dpi = dpi;
+    m_icons.load(hwnd(), dpi);
+    loadPictures();
     layOutControls();
     m_scroller.setContent(contentSize(m_layout, dpi), lineHeight(dpi), dpi);
     ::SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,

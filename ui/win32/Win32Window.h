@@ -4,6 +4,7 @@
 #include "ui/shell/Face.h"
 #include "ui/win32/FrontKeeper.h"
 #include "ui/win32/Handles.h"
+#include "ui/win32/Icons.h"
 #include "ui/win32/Scroller.h"
 #include "ui/win32/Win32Controls.h"
 
@@ -78,6 +79,7 @@ private:
     LRESULT colourStatic(HDC dc, HWND control);
     bool isLogo(const DRAWITEMSTRUCT &item) const;
     void drawLogo(const DRAWITEMSTRUCT &item);
+    // The logo once, and About's icon at the window's dpi.
     void loadPictures();
     // Every control at its design place and font at the window's dpi, the content unscrolled.
     void layOutControls();
@@ -99,6 +101,7 @@ private:
     std::map<HWND, OwnedBrush> m_lineBrushes; // each line control's colour
     OwnedBitmap m_logo;
     OwnedIcon m_aboutIcon;
+    WindowIcons m_icons;
     OwnedAccelerators m_accelerators;
     BoundWindow m_hwnd; // after what it draws with: it goes first
     HWND m_lastFocus = nullptr;
