@@ -284,8 +284,9 @@ bool setUp(Running &program, const Row &row)
             return false;
     }
     if (row.boxUp) {
+        const std::size_t told = program.told().size();
         program.click(row.boxUp->first, row.boxUp->second);
-        return program.waitFor([&] { return program.box() != nullptr; }, false);
+        return program.waitFor([&] { return program.told().size() > told; }, false);
     }
     return true;
 }
@@ -425,7 +426,16 @@ TEST(OtherPrograms, WhatAnotherProgramSendsChangesNothingOrClosesAsTheUserWould)
             const std::vector<std::string> toldBefore = program.told();
             const std::vector<WindowKind> open =
                 row.opened.empty() ? std::vector<WindowKind>{WindowKind::Start} : row.opened;
-            const Places before = program.places(open);
+            // The window manager places and maximizes a window a moment after it shows.
+            Places before = program.places(open);
+            program.waitFor(
+                [&, steady = 0]() mutable {
+                    const Places now = program.places(open);
+                    steady = now == before ? steady + 1 : 0;
+                    before = now;
+                    return steady >= 15;
+                },
+                true, 3000);
             row.send(program);
             if (row.then == Then::NothingChanges) {
                 // Whatever was to happen has happened once the loop answers again.
