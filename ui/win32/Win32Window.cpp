@@ -570,9 +570,9 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
         }
         break;
     case WM_CLOSE:
-        // Asked by another program: taskkill without /f and Restart Manager's shutdown ask every
-        // top-level window so. While a box is up (the window waits for it, disabled) the close
-        // waits for the box to go, then closes the window as the user's close would.
+        // Asked by another program: taskkill without /f asks every top-level window so. While a
+        // box is up (the window waits for it, disabled) the close waits for the box to go, then
+        // closes the window as the user's close would.
         if (!::IsWindowEnabled(hwnd())) {
             m_closeOwed = true;
             return 0;
