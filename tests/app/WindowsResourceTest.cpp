@@ -115,6 +115,24 @@ TEST(WindowsResource, IconHasAFullColourImageAtEverySizeWindowsAsksFor)
     }
 }
 
+// About's picture at the sizes Windows draws icons at, from 96 up to 192 dots per inch; the
+// sizes between are scaled down from the next larger image.
+TEST(WindowsResource, AboutIconHasAnImageUpToTheSizeOf192Dpi)
+{
+    const auto [directory, size] =
+        resource(MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */, MAKEINTRESOURCEA(TRIVELL_ICON_ABOUT));
+    ASSERT_NE(directory, nullptr);
+    for (const int side : {32, 48, 64}) {
+        const int id =
+            ::LookupIconIdFromDirectoryEx(const_cast<BYTE *>(directory), TRUE, side, side, 0);
+        ASSERT_NE(id, 0) << side;
+        const auto [image, imageSize] =
+            resource(MAKEINTRESOURCEA(3) /* RT_ICON */, MAKEINTRESOURCEA(id));
+        ASSERT_NE(image, nullptr) << side;
+        EXPECT_EQ(iconSide(image, imageSize), side) << "Windows would scale another size";
+    }
+}
+
 std::string manifest()
 {
     const auto [text, size] = resource(MAKEINTRESOURCEA(24) /* RT_MANIFEST */, MAKEINTRESOURCEA(1));

@@ -19,6 +19,12 @@ rsvg-convert -w 126 -h 48 src/logo.svg | convert - -alpha off -type TrueColor PN
 
 render about-icon 32
 sixteen "$work/about-icon-32.png" about-icon.png
+# About's icon at the sizes Windows draws icons at up to 192 dots per inch (32, 48, 64 px); the
+# sizes between are scaled down from the next larger one.
+for side in 48 64; do
+    render about-icon $side
+    sixteen "$work/about-icon-$side.png" "$work/about-icon-$side-16.png"
+done
 
 render app-icon 32
 render app-icon 16
@@ -35,4 +41,4 @@ convert "$work"/app-icon-{16,24,32,48,256}.png app-icon-32-mono.png app-icon-32.
 
 # The Windows face draws bitmaps and icons from its resources.
 convert logo.png -type TrueColor BMP3:logo.bmp
-convert about-icon.png about-icon.ico
+convert about-icon.png "$work"/about-icon-{48,64}-16.png about-icon.ico

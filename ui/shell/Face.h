@@ -16,14 +16,16 @@
 // into the toolkit's code that called it: the face catches what a handler throws at that
 // boundary, gives the event a safe result of its own, and reports the failure with
 // WindowEvents::failed() (ProgramEvents::failed() outside any window). On Win32 the safe result is
-// 0 for WM_CLOSE and WM_COMMAND, so that nothing happens (DefWindowProc would destroy a window the
-// shell still holds open), and what DefWindowProc gives for any other message; DefWindowProc always
-// gets the window's real handle. On Qt the event goes no further. A window, or one of its controls,
-// that cannot be created makes createWindow throw and leaves nothing behind: a window is unbound
-// from its handlers before it is destroyed, so none of them runs on a half-built or half-gone
-// window. The shell then tells the user once, in the program's own words, that the program cannot
-// go on, closes every window and ends the event loop: the program never keeps running without a
-// window.
+// 0 for WM_CLOSE, WM_SYSCOMMAND and WM_COMMAND, so that nothing happens (DefWindowProc would
+// destroy a window the shell still holds open), and what DefWindowProc gives for any other
+// message; DefWindowProc always gets the window's real handle. What the system refuses (a window,
+// menu or font it cannot make, a list row it cannot add, a box it cannot show, a message it cannot
+// post or read) is a failure the same way. On Qt the event goes no further. A window, or one of its
+// controls, that cannot be created makes createWindow throw and leaves nothing behind: a window is
+// unbound from its handlers before it is destroyed, so none of them runs on a half-built or
+// half-gone window. The shell then tells the user once, in the program's own words, that the
+// program cannot go on, closes every window and ends the event loop: the program never keeps
+// running without a window.
 namespace trivell::shell {
 
 // The designs' words, in which the shell and the faces speak.
@@ -98,14 +100,16 @@ public:
     virtual std::unique_ptr<FaceWindow> createWindow(const WindowLayout &layout,
                                                      WindowEvents &events) = 0;
     // A box with the text, an OK button, no icon and the program's title; no window of the
-    // program takes input while it is up. Returns once the user has dismissed it. The owner
-    // may be null.
+    // program takes input while it is up. Returns once the user has dismissed it; throws when
+    // the box cannot be shown. The owner may be null.
     virtual void presentMessage(FaceWindow *owner, const std::string &text) = 0;
     // The box that is up is shown again where it was minimised, raised and given the keyboard:
     // a window manager may hand the keyboard to another window of the program, or let the box
     // be minimised, and the user must not lose it.
     virtual void bringMessageToFront() = 0;
-    // Runs the task from the event loop, once control is back there.
+    // Runs the task from an event loop once the event being handled is done: the program's own
+    // loop, or the nested one of a message box that is up (both faces run it there too).
+    // Throws, and keeps nothing of the task, when the loop cannot be asked.
     virtual void callWhenIdle(std::function<void()> task) = 0;
     // The program is over: the event loop returns.
     virtual void endLoop() = 0;

@@ -26,7 +26,8 @@ public:
     }
     void open(WindowKind kind, Window *window) { m_open[std::size_t(kind)] = window; }
 
-    // The window of that kind leaves the table, to be hidden and deleted by the face.
+    // The window of that kind leaves the table, to be hidden by the face and deleted by the
+    // shell once no handler of its is running.
     Window *close(WindowKind kind) { return std::exchange(m_open[std::size_t(kind)], nullptr); }
     // Every window leaves the table at once: an end command.
     std::vector<Window *> closeAll()

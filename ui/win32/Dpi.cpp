@@ -1,6 +1,7 @@
 #include "ui/win32/Dpi.h"
 
 #include "ui/design/Twips.h"
+#include "ui/win32/SentData.h"
 
 namespace trivell::win32::dpi {
 namespace {
@@ -17,6 +18,7 @@ template <class Function> Function user32(const char *name)
 using GetDpiForSystemFunction = UINT(WINAPI *)();
 using GetDpiForWindowFunction = UINT(WINAPI *)(HWND);
 using AdjustWindowRectExForDpiFunction = BOOL(WINAPI *)(RECT *, DWORD, BOOL, DWORD, UINT);
+using GetSystemMetricsForDpiFunction = int(WINAPI *)(int, UINT);
 
 } // namespace
 
@@ -40,6 +42,29 @@ int ofWindow(HWND window)
     static const auto getDpiForWindow = user32<GetDpiForWindowFunction>("GetDpiForWindow");
     const UINT dpi = getDpiForWindow && window ? getDpiForWindow(window) : 0;
     return dpi ? int(dpi) : ofSystem();
+}
+
+bool isReportable(int dpi)
+{
+    return dpi >= design::standardDpi && dpi <= 5 * design::standardDpi;
+}
+
+std::optional<Change> changeFrom(WPARAM wParam, LPARAM lParam)
+{
+    const int dpi = HIWORD(wParam);
+    if (LOWORD(wParam) != dpi || !isReportable(dpi))
+        return std::nullopt;
+    const std::optional<RECT> suggested = sent::read<RECT>(lParam);
+    if (!suggested || suggested->right <= suggested->left || suggested->bottom <= suggested->top ||
+        !::MonitorFromRect(&*suggested, MONITOR_DEFAULTTONULL))
+        return std::nullopt;
+    return Change{dpi, *suggested};
+}
+
+int metric(int index, int dpi)
+{
+    static const auto forDpi = user32<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
+    return forDpi ? forDpi(index, UINT(dpi)) : ::GetSystemMetrics(index);
 }
 
 void adjustWindowRect(RECT &rect, DWORD style, bool menu, DWORD extendedStyle, int dpi)

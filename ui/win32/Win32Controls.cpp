@@ -88,6 +88,8 @@ HFONT FontSet::font(const design::FontSpec &wanted)
                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                  DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
                                  text::toUtf16Shown(chosen.face).c_str()));
+    if (!font)
+        throw std::runtime_error(std::string("cannot make the font ") + chosen.face);
     return m_fonts.emplace(key, std::move(font)).first->second.get();
 }
 

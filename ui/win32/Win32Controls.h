@@ -19,7 +19,7 @@ struct BuiltControl {
 };
 
 // The fonts of one window at its dots per inch, as the design's font table chooses them, made
-// once and deleted with the set.
+// once and deleted with the set. A font the system cannot make throws.
 class FontSet {
 public:
     explicit FontSet(int dpi) : m_dpi(dpi) {}

@@ -7,7 +7,9 @@
 
 #include <commctrl.h>
 
+#include <exception>
 #include <stdexcept>
+#include <string>
 
 namespace trivell::win32 {
 namespace {
@@ -17,16 +19,27 @@ constexpr UINT idleMessage = WM_APP + 1;
 // Every window of the program on this thread that can take input now.
 std::vector<HWND> enabledWindows()
 {
-    std::vector<HWND> found;
+    struct Search {
+        std::vector<HWND> found;
+        std::exception_ptr failed; // nothing may throw into the system's code that calls back
+    } search;
     ::EnumThreadWindows(
         ::GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM list) -> BOOL {
-            if (Win32Window::fromHwnd(hwnd) && ::IsWindowEnabled(hwnd))
-                reinterpret_cast<std::vector<HWND> *>(list)->push_back(hwnd);
-            return TRUE;
+        [](HWND hwnd, LPARAM found) -> BOOL {
+            auto &search = *reinterpret_cast<Search *>(found);
+            try {
+                if (Win32Window::fromHwnd(hwnd) && ::IsWindowEnabled(hwnd))
+                    search.found.push_back(hwnd);
+                return TRUE;
+            } catch (...) {
+                search.failed = std::current_exception();
+                return FALSE;
+            }
         },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
+        reinterpret_cast<LPARAM>(&search));
+    if (search.failed)
+        std::rethrow_exception(search.failed);
+    return std::move(search.found);
 }
 
 } // namespace
@@ -104,14 +117,21 @@ void Win32Face::presentMessage(shell::FaceWindow *owner, const std::string &text
             disabled.windows.push_back(hwnd);
         }
     }
-    ::MessageBoxW(ownerHwnd, text::toUtf16Shown(text).c_str(),
-                  text::toUtf16Shown(design::applicationTitle()).c_str(), MB_OK);
+    if (!::MessageBoxW(ownerHwnd, text::toUtf16Shown(text).c_str(),
+                       text::toUtf16Shown(design::applicationTitle()).c_str(), MB_OK))
+        throw std::runtime_error("MessageBox failed with error " +
+                                 std::to_string(::GetLastError()));
 }
 
 void Win32Face::callWhenIdle(std::function<void()> task)
 {
+    HWND runner = owner();
     m_idleTasks.push_back(std::move(task));
-    ::PostMessageW(owner(), idleMessage, 0, 0);
+    if (!::PostMessageW(runner, idleMessage, 0, 0)) {
+        m_idleTasks.pop_back();
+        throw std::runtime_error("cannot post an idle task: error " +
+                                 std::to_string(::GetLastError()));
+    }
 }
 
 void Win32Face::endLoop()
@@ -127,9 +147,18 @@ void Win32Face::reportProgramEvents(shell::ProgramEvents *events)
 int Win32Face::exec()
 {
     MSG message;
-    while (::GetMessageW(&message, nullptr, 0, 0) > 0)
+    for (;;) {
+        const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0)
+            return 0;
+        if (got == -1) {
+            // The loop cannot read its messages: the program cannot go on.
+            if (m_programEvents)
+                m_programEvents->failed();
+            return 1;
+        }
         process(message);
-    return 0;
+    }
 }
 
 void Win32Face::process(MSG &message)
@@ -169,6 +198,11 @@ LRESULT CALLBACK Win32Face::ownerProcedure(HWND hwnd, UINT message, WPARAM wPara
         case WM_QUERYENDSESSION:
         case WM_ENDSESSION:
             return face ? face->endOfSession(message, wParam) : TRUE;
+        case WM_CLOSE:
+            // No window of the user's: it lives until the program ends. taskkill without /f
+            // and Restart Manager close every top-level window this way, and the user's
+            // windows close as Alt+F4 on each would.
+            return 0;
         default:
             break;
         }

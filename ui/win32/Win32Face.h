@@ -16,8 +16,8 @@ namespace trivell::win32 {
 // The Win32 face: windows, standard controls and message boxes of the Win32 API itself, built
 // from the designs, and the message loop that feeds them. Text is UTF-8 inside and goes to the
 // W functions as UTF-16, so messages carry UTF-16 too. MessageBoxW's own loop still
-// dispatches posted and sent messages (late clicks, WM_CLOSE); the shell refuses what arrives
-// that way.
+// dispatches posted and sent messages (late clicks, closes); the shell refuses what arrives
+// that way, but a WM_CLOSE that another program asks for waits for the box to go.
 class Win32Face : public shell::Face {
 public:
     // `front`: who brings a window to the front; the tests also try the system's way under Wine.

@@ -16,6 +16,7 @@ struct BuiltMenu {
     std::vector<design::MenuRole> roles; // by id, from the first
 };
 
+// Throws when the system cannot make the menu, an item or the shortcut keys.
 BuiltMenu buildMenu(const std::vector<design::Menu> &menus, int firstId);
 
 } // namespace trivell::win32

@@ -6,8 +6,10 @@
 #include "ui/design/Speech.h"
 #include "ui/design/TextColour.h"
 #include "ui/win32/Dpi.h"
+#include "ui/win32/Icons.h"
 #include "ui/win32/Resources.h"
 #include "ui/win32/ScreenReader.h"
+#include "ui/win32/SentData.h"
 #include "ui/win32/Win32Menu.h"
 
 #include <climits>
@@ -24,7 +26,8 @@ using design::ControlRole;
 
 constexpr const wchar_t *windowClass = L"TrivellWindow";
 
-// The class of every window of the program; its icons are shared and live as long as it does.
+// The class of every window of the program. Its icons, at the system's density, are shared and
+// live as long as it does; each window shows its own at its density (WindowIcons).
 void registerClass(WNDPROC procedure)
 {
     static const bool registered = [procedure] {
@@ -33,10 +36,12 @@ void registerClass(WNDPROC procedure)
         c.lpfnWndProc = procedure;
         c.hInstance = ::GetModuleHandleW(nullptr);
         c.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+        const int side = dpi::metric(SM_CXICON, dpi::ofSystem());
+        const int small = dpi::metric(SM_CXSMICON, dpi::ofSystem());
         c.hIcon = static_cast<HICON>(::LoadImageW(c.hInstance, MAKEINTRESOURCEW(TRIVELL_ICON_APP),
-                                                  IMAGE_ICON, 32, 32, LR_SHARED));
+                                                  IMAGE_ICON, side, side, LR_SHARED));
         c.hIconSm = static_cast<HICON>(::LoadImageW(c.hInstance, MAKEINTRESOURCEW(TRIVELL_ICON_APP),
-                                                    IMAGE_ICON, 16, 16, LR_SHARED));
+                                                    IMAGE_ICON, small, small, LR_SHARED));
         c.lpszClassName = windowClass;
         return ::RegisterClassExW(&c) != 0;
     }();
@@ -125,6 +130,7 @@ std::optional<LRESULT> resultWhenFailed(UINT message)
     switch (message) {
     case WM_CLOSE:
     case WM_COMMAND:
+    case WM_SYSCOMMAND:
         return 0;
     default:
         return std::nullopt;
@@ -177,6 +183,7 @@ Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents
     m_accelerators = std::move(menu.shortcuts);
     m_menuRoles = std::move(menu.roles);
 
+    m_icons.load(hwnd(), dpi);
     m_controls = buildControls(hwnd(), m_layout, dpi, m_fonts, firstControlId);
     for (const BuiltControl &control : m_controls) {
         if (control.design->kind == ControlKind::Line)
@@ -254,14 +261,15 @@ void Win32Window::loadPictures()
 {
     HINSTANCE instance = ::GetModuleHandleW(nullptr);
     for (const BuiltControl &control : m_controls) {
-        if (control.design->kind == ControlKind::Logo) {
+        if (control.design->kind == ControlKind::Logo && !m_logo) {
             m_logo = OwnedBitmap(static_cast<HBITMAP>(::LoadImageW(
                 instance, MAKEINTRESOURCEW(TRIVELL_BITMAP_LOGO), IMAGE_BITMAP, 0, 0, 0)));
         } else if (control.design->kind == ControlKind::Icon) {
-            m_aboutIcon = OwnedIcon(static_cast<HICON>(::LoadImageW(
-                instance, MAKEINTRESOURCEW(TRIVELL_ICON_ABOUT), IMAGE_ICON, 32, 32, 0)));
-            ::SendMessageW(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(m_aboutIcon.get()),
-                           0);
+            // At the size Windows draws icons at this density; the old one goes once it is
+            // replaced.
+            OwnedIcon icon = loadIcon(TRIVELL_ICON_ABOUT, dpi::metric(SM_CXICON, m_dpi));
+            ::SendMessageW(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(icon.get()), 0);
+            m_aboutIcon = std::move(icon);
             // Setting an icon sizes the control to it; the design's box holds.
             const RECT r = toPixels(control.design->rect, m_dpi);
             ::MoveWindow(control.hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
@@ -296,6 +304,8 @@ void Win32Window::dpiChanged(int dpi, const RECT &suggested)
     // the view on the same part of the design. The old fonts go only once no control uses them.
     FontSet old = std::exchange(m_fonts, FontSet(dpi));
     m_dpi = dpi;
+    m_icons.load(hwnd(), dpi);
+    loadPictures();
     layOutControls();
     m_scroller.setContent(contentSize(), lineHeight(dpi), dpi);
     ::SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
@@ -487,6 +497,9 @@ void Win32Window::mirror(const design::Mirror &change)
     for (const std::string &row : change.append) {
         const LRESULT index = ::SendMessageW(
             list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text::toUtf16Shown(row).c_str()));
+        // A list without the row would no longer mirror the attempt.
+        if (index == LB_ERR || index == LB_ERRSPACE)
+            throw std::runtime_error("the list cannot take a row");
         ::SendMessageW(list, LB_SETTOPINDEX, WPARAM(index), 0); // the newest row in view
     }
     for (std::size_t i = 0; i < change.answerEnabled.size(); ++i) {
@@ -603,6 +616,14 @@ LRESULT Win32Window::colourStatic(HDC dc, HWND hwnd)
     return reinterpret_cast<LRESULT>(backgroundBrush());
 }
 
+bool Win32Window::isLogo(const DRAWITEMSTRUCT &item) const
+{
+    // The logo's own item, by its control and its id: the window draws no other.
+    const BuiltControl *control = controlByHwnd(item.hwndItem);
+    return item.CtlType == ODT_BUTTON && control && control->design->kind == ControlKind::Logo &&
+           item.CtlID == UINT(control->id);
+}
+
 void Win32Window::drawLogo(const DRAWITEMSTRUCT &item)
 {
     if (m_logo) {
@@ -654,19 +675,38 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_GETDPISCALEDSIZE:
         // At the new density the client is the design's again; maximized, the system decides.
-        if (::IsZoomed(hwnd()) || ::IsIconic(hwnd()))
+        if (::IsZoomed(hwnd()) || ::IsIconic(hwnd()) || !dpi::isReportable(int(wParam)))
             break;
-        *reinterpret_cast<SIZE *>(lParam) = frameSizeAt(int(wParam));
-        return TRUE;
+        return sent::write(lParam, frameSizeAt(int(wParam)));
     case WM_DPICHANGED:
-        dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
+        // What no Windows sends changes nothing.
+        if (const std::optional<dpi::Change> change = dpi::changeFrom(wParam, lParam))
+            dpiChanged(change->dpi, change->suggested);
         return 0;
     case WM_SYSCOLORCHANGE:
         ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         break;
+    case WM_SYSCOMMAND:
+        // The close box, Alt+F4 and the window manager: the user closes the window.
+        if ((wParam & 0xFFF0) == SC_CLOSE) {
+            m_events.closeRequested();
+            return 0;
+        }
+        break;
     case WM_CLOSE:
+        // Asked by another program: taskkill without /f asks every top-level window so. While a
+        // box is up (the window waits for it, disabled) the close waits for the box to go, then
+        // closes the window as the user's close would.
+        if (!::IsWindowEnabled(hwnd())) {
+            m_closeOwed = true;
+            return 0;
+        }
         m_events.closeRequested();
         return 0;
+    case WM_ENABLE:
+        if (wParam && std::exchange(m_closeOwed, false) && !::PostMessageW(hwnd(), WM_CLOSE, 0, 0))
+            throw std::runtime_error("cannot pass the close on");
+        break;
     case WM_QUERYENDSESSION:
     case WM_ENDSESSION:
         if (m_session)
@@ -702,8 +742,12 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
     case WM_CTLCOLORBTN:
         return reinterpret_cast<LRESULT>(backgroundBrush());
     case WM_DRAWITEM:
-        drawLogo(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
-        return TRUE;
+        if (const std::optional<DRAWITEMSTRUCT> item = sent::read<DRAWITEMSTRUCT>(lParam);
+            item && isLogo(*item)) {
+            drawLogo(*item);
+            return TRUE;
+        }
+        break;
     default:
         break;
     }

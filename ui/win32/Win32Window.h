@@ -5,6 +5,7 @@
 #include "ui/shell/FocusInSight.h"
 #include "ui/win32/FrontKeeper.h"
 #include "ui/win32/Handles.h"
+#include "ui/win32/Icons.h"
 #include "ui/win32/Scroller.h"
 #include "ui/win32/Win32Controls.h"
 
@@ -81,7 +82,9 @@ private:
     LRESULT defaultId() const;
     bool isInFront() const;
     LRESULT colourStatic(HDC dc, HWND control);
+    bool isLogo(const DRAWITEMSTRUCT &item) const;
     void drawLogo(const DRAWITEMSTRUCT &item);
+    // The logo once, and About's icon at the window's dpi.
     void loadPictures();
     void describeForScreenReaders();
     // Every control at its design place and font at the window's dpi, the content unscrolled.
@@ -108,9 +111,11 @@ private:
     std::map<HWND, OwnedBrush> m_lineBrushes; // each line control's colour
     OwnedBitmap m_logo;
     OwnedIcon m_aboutIcon;
+    WindowIcons m_icons;
     OwnedAccelerators m_accelerators;
     BoundWindow m_hwnd; // after what it draws with: it goes first
     HWND m_lastFocus = nullptr;
+    bool m_closeOwed = false; // asked while a box was up
     std::vector<BuiltControl> m_controls;
     std::vector<HWND> m_described; // what has a screen reader's description
     Scroller m_scroller;

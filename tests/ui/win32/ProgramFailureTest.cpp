@@ -1,7 +1,10 @@
-// The program itself, trivell.exe built with its n-th window or control failing (see
-// FailFromEnvironment.cpp), run and watched from another process as a user meets it: one
+// The program itself, trivell.exe built with its n-th window or control, or another call the
+// system may refuse, failing (see FailFromEnvironment.cpp), run and watched from another process
+// as a user meets it: one
 // message says the program cannot go on, and once it is answered the process ends, with
 // status 1. Without a fault it ends with 0 when its window is closed, and says nothing.
+#include "FailingCalls.h"
+
 #include "text/Utf16.h"
 #include "ui/design/AppTexts.h"
 
@@ -15,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+using trivell::win32::testing::Call;
 
 // The program's top-level windows that show: its message boxes (#32770) and its own windows.
 struct Shown {
@@ -53,16 +58,17 @@ struct Outcome {
     std::vector<std::string> told; // every message box's text, as it came up
 };
 
-// Runs the program with its n-th window or control failing (0: none). Each box is read and
+// Runs the program with the n-th call of that kind failing (0: none). Each box is read and
 // answered with OK; once `closeWhenShown` and a window of the program shows, it is sent
 // WM_CLOSE, as its close box would. Waits for the process to end, for 20 s at most.
-Outcome run(int failWindowAt, bool closeWhenShown = false)
+Outcome run(Call call, int failAt, bool closeWhenShown = false)
 {
     wchar_t self[MAX_PATH] = {};
     ::GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::wstring program(self);
     program.replace(program.find_last_of(L'\\') + 1, std::wstring::npos, L"trivell_failing.exe");
-    ::SetEnvironmentVariableW(L"TRIVELL_FAIL_WINDOW_AT", std::to_wstring(failWindowAt).c_str());
+    ::SetEnvironmentVariableW(L"TRIVELL_FAIL_CALL", std::to_wstring(int(call)).c_str());
+    ::SetEnvironmentVariableW(L"TRIVELL_FAIL_AT", std::to_wstring(failAt).c_str());
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
@@ -106,15 +112,18 @@ TEST(ProgramFailure, TheProgramSaysItCannotGoOnOnceAndEndsWithStatusOne)
 {
     struct Case {
         const char *what;
-        int failWindowAt;
+        Call call;
+        int failAt;
     };
     const std::vector<Case> cases = {
-        {"the start page's window", 1},
-        {"a control of the start page", 3},
+        {"the start page's window", Call::CreateWindow, 1},
+        {"a control of the start page", Call::CreateWindow, 3},
+        {"a font of the start page", Call::CreateFont, 1},
+        {"the loop's first message", Call::GetMessage, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const Outcome outcome = run(c.failWindowAt);
+        const Outcome outcome = run(c.call, c.failAt);
         ASSERT_TRUE(outcome.ended) << "still running after the message";
         EXPECT_EQ(outcome.status, 1u);
         EXPECT_EQ(outcome.told, std::vector<std::string>{trivell::design::cannotGoOnText()});
@@ -123,7 +132,7 @@ TEST(ProgramFailure, TheProgramSaysItCannotGoOnOnceAndEndsWithStatusOne)
 
 TEST(ProgramFailure, WithoutAFaultItEndsWithStatusZeroWhenItsWindowCloses)
 {
-    const Outcome outcome = run(0, true);
+    const Outcome outcome = run(Call::CreateWindow, 0, true);
     ASSERT_TRUE(outcome.ended);
     EXPECT_EQ(outcome.status, 0u);
     EXPECT_TRUE(outcome.told.empty());

@@ -559,6 +559,101 @@ TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
     }
 }
 
+// The side of an icon's image in pixels, or 0 for none.
+int iconSide(HICON icon)
+{
+    ICONINFO info{};
+    if (!icon || !::GetIconInfo(icon, &info))
+        return 0;
+    BITMAP bitmap{};
+    ::GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+    if (info.hbmColor)
+        ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    return bitmap.bmWidth;
+}
+
+// Each window's icons (Alt+Tab's and the taskbar's, the caption's) and About's picture come at
+// the sizes Windows draws icons at the window's density: when it opens, and again after a
+// change of dpi.
+TEST(Win32Face, IconsComeAtTheSizeOfTheWindowsDpi)
+{
+    Win32Program program;
+    for (WindowKind kind : testing::everyWindowKind()) {
+        Win32Window &window = program.open(kind);
+        SCOPED_TRACE(window.layout().name);
+        const auto expectIconsAt = [&window](int dpi) {
+            SCOPED_TRACE("dpi " + std::to_string(dpi));
+            const auto icon = [&window](WPARAM which) {
+                return reinterpret_cast<HICON>(::SendMessageW(window.hwnd(), WM_GETICON, which, 0));
+            };
+            EXPECT_EQ(iconSide(icon(ICON_BIG)), dpi::metric(SM_CXICON, dpi));
+            EXPECT_EQ(iconSide(icon(ICON_SMALL)), dpi::metric(SM_CXSMICON, dpi));
+            if (HWND picture = window.control(design::ControlRole::AboutIcon)) {
+                EXPECT_EQ(
+                    iconSide(reinterpret_cast<HICON>(::SendMessageW(picture, STM_GETICON, 0, 0))),
+                    dpi::metric(SM_CXICON, dpi));
+            }
+        };
+        expectIconsAt(window.dpi());
+        for (int dpi : {144, 192, 120, 96}) {
+            RECT suggested;
+            ::GetWindowRect(window.hwnd(), &suggested);
+            ::SendMessageW(window.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                           reinterpret_cast<LPARAM>(&suggested));
+            program.pump();
+            expectIconsAt(dpi);
+        }
+        program.shell.closeWindow(kind);
+        program.pump();
+    }
+}
+
+// The start page draws its logo into the logo's own item and into no other, whatever control
+// or kind of item a WM_DRAWITEM names.
+TEST(Win32Face, TheLogoIsDrawnIntoItsOwnItemOnly)
+{
+    Win32Program program;
+    Win32Window &start = program.open(WindowKind::Start);
+    HWND logo = start.control(design::ControlRole::Logo);
+    HWND exit = start.control(design::ControlRole::StartExit);
+    constexpr int width = 126, height = 48;
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    struct Case {
+        const char *what;
+        UINT type;
+        HWND item;
+        bool drawn;
+    };
+    const std::vector<Case> cases = {
+        {"the logo's item", ODT_BUTTON, logo, true},
+        {"another button's", ODT_BUTTON, exit, false},
+        {"a list's, with the logo's handle", ODT_LISTBOX, logo, false},
+        {"a window of the system's", ODT_BUTTON, ::GetDesktopWindow(), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ::PatBlt(dc, 0, 0, width, height, WHITENESS);
+        const UINT id = UINT(::GetDlgCtrlID(c.item));
+        DRAWITEMSTRUCT item{c.type, id, 0, ODA_DRAWENTIRE, 0, c.item, dc, {0, 0, width, height}, 0};
+        const LRESULT result =
+            ::SendMessageW(start.hwnd(), WM_DRAWITEM, id, reinterpret_cast<LPARAM>(&item));
+        EXPECT_EQ(result != 0, c.drawn);
+        bool painted = false;
+        for (int y = 0; y < height && !painted; ++y)
+            for (int x = 0; x < width && !painted; ++x)
+                painted = ::GetPixel(dc, x, y) != RGB(255, 255, 255);
+        EXPECT_EQ(painted, c.drawn);
+    }
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+}
+
 // Every system object the face makes is freed again, counted at the system's own calls: over
 // forty rounds of the start page, the About window, changes of dpi and moves between questions,
 // the program holds what it held before, and once it has ended, nothing it made.

@@ -1,9 +1,11 @@
 // When something fails on the Win32 face: the program's n-th window or control that cannot be
-// created (CreateWindowExW wrapped at link time), a handler that throws from the window
-// procedure, and a window the system destroys under the program. After each the user is told
+// created, each other call whose refusal the program hears (a menu, a font, a list row, a box,
+// an idle task's post, the loop's message, memory in a callback of the system), all wrapped at
+// link time, a handler that throws from the window procedure, and a window the system destroys
+// under the program. After each the user is told
 // once that the program cannot go on, no window is left, the message loop is told to end, every
 // window created is destroyed again, and DefWindowProc never goes without a window.
-#include "FailingCreateWindow.h"
+#include "FailingCalls.h"
 #include "FailingFace.h"
 #include "Win32TestSupport.h"
 
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,7 +24,11 @@
 namespace trivell::win32 {
 namespace {
 
+using testing::Call;
+using testing::callsMade;
 using testing::defaultsWithoutWindow;
+using testing::exceptionsIntoTheSystem;
+using testing::failCallAt;
 using testing::failWindowCreationAt;
 using testing::MessageBoxes;
 using testing::windowsAskedFor;
@@ -43,6 +50,7 @@ struct FailingProgram {
         failWindowCreationAt(failWindowAt);
         failing.failEventAt = failEventAt;
     }
+    FailingProgram(Call call, int failAt) { failCallAt(call, failAt); }
     ~FailingProgram() { failWindowCreationAt(0); }
     FailingProgram(const FailingProgram &) = delete;
     FailingProgram &operator=(const FailingProgram &) = delete;
@@ -88,7 +96,7 @@ struct FailingProgram {
     }
 
     // A user's way through every kind of window: the start page, question 1, the About
-    // window, and on to question 2. It stops where the program has ended.
+    // window, on to question 2 and its Grade's box. It stops where the program has ended.
     void walk()
     {
         const std::vector<std::function<void()>> steps = {
@@ -102,6 +110,7 @@ struct FailingProgram {
                     click(WindowKind::Question1, q1.choices[choice].controlName.c_str());
                 click(WindowKind::Question1, "Command4");
             },
+            [this] { click(WindowKind::Question2, "Command1"); },
         };
         for (const auto &step : steps) {
             if (loopEnded)
@@ -125,6 +134,7 @@ struct FailingProgram {
         for (HWND created : windowsCreated())
             EXPECT_FALSE(::IsWindow(created) && classOf(created) != L"TrivellOwner");
         EXPECT_EQ(defaultsWithoutWindow(), 0);
+        EXPECT_EQ(exceptionsIntoTheSystem(), 0);
     }
 
     Win32Face face;
@@ -138,6 +148,7 @@ TEST(Win32Failure, AWindowOrAControlThatCannotBeCreatedEndsTheProgram)
 {
     int count = 0;
     {
+        MessageBoxes boxes; // Grade's
         FailingProgram program;
         program.walk();
         ASSERT_NE(program.window(WindowKind::Question2), nullptr) << "the walk goes through";
@@ -149,6 +160,68 @@ TEST(Win32Failure, AWindowOrAControlThatCannotBeCreatedEndsTheProgram)
         MessageBoxes boxes;
         FailingProgram program(n);
         program.walk();
+        program.expectTheEnd(boxes);
+    }
+}
+
+// What the system refuses is a failure the program hears of: each such call of a walk through
+// every kind of window fails in turn, and the program ends as when a window cannot be created.
+TEST(Win32Failure, EachCallTheSystemRefusesEndsTheProgram)
+{
+    std::map<Call, int> counts;
+    {
+        MessageBoxes boxes;
+        FailingProgram program;
+        program.walk();
+        ASSERT_EQ(boxes.texts(), std::vector<std::string>{question(2).failureMessage})
+            << "the walk goes through";
+        for (Call call : testing::everyCall)
+            counts[call] = callsMade(call);
+    }
+    for (Call call : testing::everyCall) {
+        if (call == Call::CreateWindow || call == Call::GetMessage)
+            continue; // their own tests, below and above
+        SCOPED_TRACE(testing::nameOf(call));
+        EXPECT_GT(counts[call], 0) << "the walk makes no such call";
+        for (int n = 1; n <= counts[call]; ++n) {
+            SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(counts[call]));
+            MessageBoxes boxes;
+            FailingProgram program(call, n);
+            program.walk();
+            ASSERT_TRUE(testing::failedYet());
+            program.expectTheEnd(boxes);
+        }
+    }
+}
+
+// The loop's GetMessageW fails (-1): the loop ends, and so does the program, as it does when
+// anything else fails, with status 1.
+TEST(Win32Failure, AMessageTheLoopCannotReadEndsTheProgram)
+{
+    // Three messages, and the start page's close, which ends the program.
+    constexpr int messages = 4;
+    const auto run = [](FailingProgram &program) {
+        program.shell->run();
+        HWND start = program.hwnd(WindowKind::Start);
+        for (int i = 1; i < messages; ++i)
+            ::PostMessageW(start, WM_NULL, 0, 0);
+        ::PostMessageW(start, WM_CLOSE, 0, 0);
+        return program.face.exec();
+    };
+    int count = 0;
+    {
+        FailingProgram program;
+        ASSERT_EQ(run(program), 0);
+        ASSERT_TRUE(program.shell->hasEnded());
+        count = callsMade(Call::GetMessage);
+    }
+    ASSERT_GT(count, messages);
+    for (int n = 1; n <= messages; ++n) { // after the close, the program has ended
+        SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(count));
+        MessageBoxes boxes;
+        FailingProgram program(Call::GetMessage, n);
+        EXPECT_EQ(run(program), 1);
+        program.pump();
         program.expectTheEnd(boxes);
     }
 }
