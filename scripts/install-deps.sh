@@ -3,7 +3,8 @@
 #   scripts/install-deps.sh run|test|format|windows|screenshots|bench
 set -euo pipefail
 
-build=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
+# dpkg-dev's dpkg-parsechangelog reads the releases from the changelog (cmake/Release.cmake).
+build=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation dpkg-dev)
 # The installers: NSIS, wixl and msibuild for the MSIs, osslsigncode and openssl to sign, faketime
 # and strip-nondeterminism so that the same sources give the same packages.
 windows=(mingw-w64 g++-mingw-w64-x86-64-posix nsis wixl msitools osslsigncode openssl faketime
@@ -14,14 +15,14 @@ wine=(wine wine64 wine32:i386 xvfb openbox x11-utils xdotool)
 # and a timestamp authority behind a small Python server; the manifests' check reads YAML; the
 # debug file's check reads it with mingw-w64's gdb.
 packaging_tests=(softhsm2 libengine-pkcs11-openssl opensc python3 python3-yaml gdb-mingw-w64)
-tests=(googletest libgtest-dev clang-format-14 cppcheck git "${windows[@]}" "${wine[@]}"
+tests=(googletest libgtest-dev clang-format-14 clang-tidy-14 cppcheck git "${windows[@]}" "${wine[@]}"
     "${packaging_tests[@]}" desktop-file-utils appstream dpkg-dev lintian)
 screens=(xvfb openbox x11-utils imagemagick "${windows[@]}" wine wine64)
 benches=(valgrind python3 "${windows[@]}" wine wine64 xvfb openbox x11-utils)
 
 case "${1:-}" in
 run) wanted=("${build[@]}") ;;
-windows) wanted=(cmake make googletest "${windows[@]}") ;;
+windows) wanted=(cmake make dpkg-dev googletest "${windows[@]}") ;;
 test) wanted=("${build[@]}" "${tests[@]}") ;;
 format) wanted=(clang-format-14 git) ;;
 screenshots) wanted=("${build[@]}" "${screens[@]}") ;;

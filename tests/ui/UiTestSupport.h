@@ -110,7 +110,7 @@ protected:
     }
 
 private:
-    void answer(QPointer<QMessageBox> box)
+    void answer(const QPointer<QMessageBox> &box)
     {
         if (!box->isVisible() || box->property("answered").toBool())
             return;

@@ -2,11 +2,14 @@
 
 #include <string_view>
 
-// The system's own entries, which the wrapped ones below stand in front of.
+// The system's own entries, which the wrapped ones below stand in front of. The linker's --wrap
+// gives both kinds their reserved names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 extern decltype(&::CreateWindowExW) __real___imp_CreateWindowExW;
 extern decltype(&::DefWindowProcW) __real___imp_DefWindowProcW;
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace trivell::win32::testing {
 namespace {
@@ -80,8 +83,10 @@ int defaultsWithoutWindow()
 
 } // namespace trivell::win32::testing
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the names the linker's --wrap looks for
 extern "C" {
 decltype(&::CreateWindowExW) __wrap___imp_CreateWindowExW = &trivell::win32::testing::createWindow;
 decltype(&::DefWindowProcW) __wrap___imp_DefWindowProcW =
     &trivell::win32::testing::defaultProcedure;
 }
+// NOLINTEND(bugprone-reserved-identifier)
