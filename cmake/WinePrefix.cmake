@@ -20,9 +20,11 @@ set(trivell_wine_environment
     TRIVELL_WINE_SESSIONS=set:${PROJECT_BINARY_DIR}/wine-sessions
     WINEARCH=set:win64
     WINEDEBUG=set:-all
-    # No .NET or Gecko installs, and no desktop entries for what the installers put in the Start
-    # menu. The semicolon is escaped for this list and again for CTest's.
-    "WINEDLLOVERRIDES=set:mscoree,mshtml=\\\\;winemenubuilder.exe=d"
+    # No .NET or Gecko installs, no desktop entries for what the installers put in the Start
+    # menu, and no debugger, which would hold a crashed program until the test's time-out (the
+    # test programs print their stack themselves: tests/wine/CrashStack.cpp). The semicolons are
+    # escaped for this list and again for CTest's.
+    "WINEDLLOVERRIDES=set:mscoree,mshtml=\\\\;winemenubuilder.exe=d\\\\;winedbg.exe=d"
     DISPLAY=unset:)
 
 function(trivell_needs_wine_prefix)

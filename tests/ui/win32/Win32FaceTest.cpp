@@ -568,6 +568,8 @@ TEST(Win32Face, NoHandleIsLeftBehind)
         program.click(WindowKind::Start, "Image5"); // the logo: on to question 1
         program.key(VK_DELETE);                     // Info/About
         for (WindowKind kind : {WindowKind::Question1, WindowKind::About}) {
+            ASSERT_NE(program.window(kind), nullptr)
+                << design::layoutOf(kind).name << " is not open";
             HWND hwnd = program.window(kind)->hwnd();
             for (int dpi : {144, 96}) {
                 RECT suggested;
