@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,9 +54,10 @@ private:
         try {
             handler();
         } catch (...) {
-            events.failed();
+            caught();
         }
     }
+    void caught();
 
     FakeFace &m_face;
 };
@@ -118,7 +120,20 @@ public:
         return nullptr;
     }
 
+    // Logs a call the shell makes to a window; the one named `failing` throws, once, as a
+    // toolkit's call that fails under the shell.
+    void called(const std::string &call)
+    {
+        log.push_back(call);
+        if (call == failing) {
+            failing.clear();
+            throw std::runtime_error(call + " failed");
+        }
+    }
+
     std::vector<std::string> log; // create, show, front, activate, hide, delete, message, end
+    std::string failing;          // a window's call as logged ("show Quest1") that fails once
+    int escaped = 0;              // failures the shell let through to a window's own handler
     std::vector<Box> boxes;
     std::function<void(const Box &)> whileShown;
     std::vector<std::function<void()>> idleTasks;
@@ -143,29 +158,35 @@ inline FakeWindow::~FakeWindow()
 
 inline void FakeWindow::show()
 {
-    m_face.log.push_back("show " + layout.name);
+    m_face.called("show " + layout.name);
     visible = true;
     m_face.active = this;
 }
 
 inline void FakeWindow::bringToFront()
 {
-    m_face.log.push_back("front " + layout.name);
+    m_face.called("front " + layout.name);
     m_face.active = this;
 }
 
 inline void FakeWindow::activate()
 {
-    m_face.log.push_back("activate " + layout.name);
+    m_face.called("activate " + layout.name);
     m_face.active = this;
 }
 
 inline void FakeWindow::hide()
 {
-    m_face.log.push_back("hide " + layout.name);
+    m_face.called("hide " + layout.name);
     visible = false;
     if (m_face.active == this)
         m_face.active = nullptr;
+}
+
+inline void FakeWindow::caught()
+{
+    ++m_face.escaped;
+    events.failed();
 }
 
 inline bool FakeWindow::isActive() const
