@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the compile databases that scripts/lint.sh lints, from a build's own:
-    lint-database.py SOURCE BUILD OUT
+    lint-database.py SOURCE BUILD OUT [FOLDER...]
 OUT/clang-tidy/compile_commands.json holds the repository's own files (not the build's generated
-ones, nor GoogleTest's), each with its arguments whole: response files (@file, which the mingw-w64
-build uses for include paths) are read into them. OUT/cppcheck/compile_commands.json is the same
+ones, nor GoogleTest's), each once (a file compiled into several programs, as it was compiled
+first), with its arguments whole: response files (@file, which the mingw-w64 build uses for
+include paths) are read into them; without the files in the FOLDERs given (relative to SOURCE). OUT/cppcheck/compile_commands.json is the same
 without the include paths of Qt's generated .moc files, whose check that Qt's headers came
 first (they do, but cppcheck does not read them) would stop cppcheck from checking the file."""
 import json
@@ -12,6 +13,7 @@ import shlex
 import sys
 
 source, build, out = (os.path.realpath(path) for path in sys.argv[1:4])
+left_to_cppcheck = tuple(os.path.join(source, folder) + os.sep for folder in sys.argv[4:])
 with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as database:
     entries = json.load(database)
 
@@ -40,12 +42,15 @@ def without_moc_includes(words):
 
 
 tidy, cppcheck = [], []
+seen = set()
 for entry in entries:
     path = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
-    if not own(path):
+    if not own(path) or path in seen:
         continue
+    seen.add(path)
     words = arguments(entry)
-    tidy.append({"directory": entry["directory"], "file": path, "arguments": words})
+    if not path.startswith(left_to_cppcheck):
+        tidy.append({"directory": entry["directory"], "file": path, "arguments": words})
     cppcheck.append({"directory": entry["directory"], "file": path,
                      "arguments": without_moc_includes(words)})
 

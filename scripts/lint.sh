@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Lints the repository's C++ files of one build as that build compiles them (its
 # compile_commands.json): with cppcheck, its warning, performance and portability checks with Qt's
-# and GoogleTest's macros known, and with clang-tidy 14, the checks of .clang-tidy. The native
-# and the mingw-w64 build are each linted, by a test of their own. A finding that is wrong is
-# suppressed where it stands, with the reason. Fails on any finding.
-#   scripts/lint.sh BUILD_FOLDER CXX_COMPILER
+# and GoogleTest's macros known, and with clang-tidy 14, the checks of .clang-tidy, but for the
+# files in the FOLDERs given (those another build's lint runs clang-tidy on). The native and the
+# mingw-w64 build are each linted, by a test of their own. A finding that is wrong is suppressed
+# where it stands, with the reason. Fails on any finding.
+#   scripts/lint.sh BUILD_FOLDER CXX_COMPILER [FOLDER...]
 set -euo pipefail
 source=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
@@ -17,7 +18,7 @@ if [[ -z $tidy ]]; then
     echo "clang-tidy-14 is not installed" >&2
     exit 2
 fi
-"$source/scripts/lint-database.py" "$source" "$build" "$lint"
+"$source/scripts/lint-database.py" "$source" "$build" "$lint" "${@:3}"
 
 # The mingw-w64 build: cppcheck takes Windows' type sizes, and clang its target and mingw-w64's
 # C++ library (the compiler's own C++ include folders).
