@@ -300,6 +300,19 @@ std::vector<Scenario> scenarios()
          .whileBoxIsUp = {lateClose(K::Question1), lateClose(K::About)},
          .open = {K::About},
          .messages = {first}},
+        // The end: File/Exit ends the program with every window, and so does closing the last.
+        {.what = "File/Exit with the About window open",
+         .opened = {K::Question1, K::About},
+         .actions = {{Input::Menu, K::Question1, ControlRole::None, 0, design::MenuRole::FileExit}},
+         .ended = true},
+        {.what = "a question's frame while the About window is open",
+         .opened = {K::Question1, K::About},
+         .actions = {close(K::Question1)},
+         .open = {K::About}},
+        {.what = "the last window's frame",
+         .opened = {K::Question1, K::About},
+         .actions = {close(K::Question1), close(K::About)},
+         .ended = true},
     };
     all.insert(all.end(), others.begin(), others.end());
 

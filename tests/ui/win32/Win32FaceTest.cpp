@@ -502,31 +502,6 @@ TEST(Win32Face, TextBeyondAsciiIsShownAsWritten)
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{text});
 }
 
-TEST(Win32Face, FileExitEndsTheProgramAndClosingTheLastWindowDoesToo)
-{
-    {
-        Win32Program program;
-        Win32Window &q1 = program.open(WindowKind::Question1);
-        program.open(WindowKind::About);
-        ::SendMessageA(q1.hwnd(), WM_COMMAND, Win32Window::firstMenuId, 0);
-        program.pump();
-        EXPECT_TRUE(program.shell.hasEnded());
-        EXPECT_TRUE(program.openKinds().empty());
-    }
-    {
-        Win32Program program;
-        Win32Window &q1 = program.open(WindowKind::Question1);
-        Win32Window &about = program.open(WindowKind::About);
-        ::SendMessageA(q1.hwnd(), WM_CLOSE, 0, 0);
-        program.pump();
-        EXPECT_EQ(program.openKinds(), std::vector<WindowKind>{WindowKind::About});
-        EXPECT_FALSE(program.shell.hasEnded());
-        ::SendMessageA(about.hwnd(), WM_CLOSE, 0, 0);
-        program.pump();
-        EXPECT_TRUE(program.shell.hasEnded());
-    }
-}
-
 // A whole question by Tab and Space alone: each pick disables its button, and the focus goes on
 // where Tab would take it, so the keyboard keeps working.
 TEST(Win32Face, EveryQuestionCanBeAnsweredByTabAndSpaceAlone)
