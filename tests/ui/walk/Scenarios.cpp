@@ -210,6 +210,19 @@ std::vector<Scenario> scenarios()
          .actions = {key(K::Start, ControlRole::Unassigned)},
          .open = {K::Start},
          .messages = {sorry}},
+        {.what = "Alt+X on the start page",
+         .opened = {K::Start},
+         .actions = {key(K::Start, ControlRole::StartExit)},
+         .ended = true},
+        // The start page by the mouse and its frame.
+        {.what = "a click on the logo",
+         .opened = {K::Start},
+         .actions = {click(K::Start, ControlRole::Logo)},
+         .open = {K::Question1}},
+        {.what = "the start page's frame",
+         .opened = {K::Start},
+         .actions = {close(K::Start)},
+         .ended = true},
 
         // A typical pass: each pick disables its answer, the graded rows stay up while the box
         // is, a right order keeps them and more picks go below them.
