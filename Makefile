@@ -2,6 +2,9 @@
 .PHONY: run test format windows windows-test screenshots bench install package clean
 
 PREFIX ?= /usr/local
+# As many compiles at once as the machine has processors (CMake's presets cannot count them);
+# CMAKE_BUILD_PARALLEL_LEVEL=4 make test sets another number.
+export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc)
 
 run:
 	scripts/install-deps.sh run

@@ -35,15 +35,4 @@ RunningCopyMarker holdRunningCopyMarker(std::wstring_view name)
     return {hold(namespaces[0]), hold(namespaces[1])};
 }
 
-bool isRunningCopyPresent(std::wstring_view name)
-{
-    for (std::wstring_view space : namespaces) {
-        const OwnedMutex opened(::OpenMutexW(SYNCHRONIZE, FALSE, inNamespace(space, name).c_str()));
-        const DWORD error = opened ? ERROR_SUCCESS : ::GetLastError();
-        if (opened || error == ERROR_ACCESS_DENIED)
-            return true;
-    }
-    return false;
-}
-
 } // namespace trivell::app

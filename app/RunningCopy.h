@@ -25,7 +25,4 @@ struct RunningCopyMarker {
 // first's mutexes, so that they stay while either runs.
 RunningCopyMarker holdRunningCopyMarker(std::wstring_view name);
 
-// Whether a copy of the program of that name runs, in any session or of any user.
-bool isRunningCopyPresent(std::wstring_view name);
-
 } // namespace trivell::app

@@ -16,11 +16,15 @@ set(TRIVELL_ON_WINE_DISPLAY ${PROJECT_SOURCE_DIR}/tests/wine/on-display.sh ${TRI
 # never on the screen of whoever runs ctest.
 set(trivell_wine_environment
     WINEPREFIX=set:${TRIVELL_WINE_PREFIX}
+    # The light copies of the prefix that the tests' own sessions run in (in-session.sh).
+    TRIVELL_WINE_SESSIONS=set:${PROJECT_BINARY_DIR}/wine-sessions
     WINEARCH=set:win64
     WINEDEBUG=set:-all
-    # No .NET or Gecko installs, and no desktop entries for what the installers put in the Start
-    # menu. The semicolon is escaped for this list and again for CTest's.
-    "WINEDLLOVERRIDES=set:mscoree,mshtml=\\\\;winemenubuilder.exe=d"
+    # No .NET or Gecko installs, no desktop entries for what the installers put in the Start
+    # menu, and no debugger, which would hold a crashed program until the test's time-out (the
+    # test programs print their stack themselves: tests/wine/CrashStack.cpp). The semicolons are
+    # escaped for this list and again for CTest's.
+    "WINEDLLOVERRIDES=set:mscoree,mshtml=\\\\;winemenubuilder.exe=d\\\\;winedbg.exe=d"
     DISPLAY=unset:)
 
 function(trivell_needs_wine_prefix)

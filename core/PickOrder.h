@@ -9,6 +9,8 @@
 
 namespace trivell {
 
+// For the tests and the developers' tools; the program has no use for these.
+
 // The choices to pick, in order, so that the answer list reads `rows`; each choice is used at
 // most once, so a text offered twice (question 7's "Available") is taken from each in turn.
 // Nothing when no such picks exist.

@@ -5,6 +5,8 @@
 # running Wine program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# As many compiles at once as the machine has processors, unless the caller says otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target benchmarks_win32 >/dev/null

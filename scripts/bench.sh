@@ -4,6 +4,8 @@
 # its baseline in turn (scripts/interleaved.py), whose ratio holds when the machine is busy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# As many compiles at once as the machine has processors, unless the caller says otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 cmake --preset default >/dev/null
 cmake --build --preset default --target benchmarks >/dev/null

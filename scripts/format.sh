@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Formats every C++ file of the repository with its .clang-format, or with --check lists the
-# files that differ from it and fails. One clang-format for everyone: Debian 12's, version 14.
+# Formats every C++ file of the repository with its .clang-format, or with --check shows where
+# the files differ from it and fails. One clang-format for everyone: Debian 12's, version 14.
 #   scripts/format.sh [--check]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,12 +17,9 @@ fi
 
 mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
 if [[ ${1:-} == --check ]]; then
-    differ=()
-    for file in "${files[@]}"; do
-        "$formatter" --style=file "$file" | cmp -s - "$file" || differ+=("$file")
-    done
-    if [[ ${#differ[@]} -gt 0 ]]; then
-        printf 'not formatted (run make format): %s\n' "${differ[@]}" >&2
+    # One clang-format for every file: each place that differs is an error.
+    if ! "$formatter" --style=file --dry-run -Werror "${files[@]}"; then
+        echo "not formatted: run make format" >&2
         exit 1
     fi
 else

@@ -3,7 +3,8 @@
 #   scripts/install-deps.sh run|test|format|windows|screenshots|bench
 set -euo pipefail
 
-build=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
+# dpkg-dev's dpkg-parsechangelog reads the releases from the changelog (cmake/Release.cmake).
+build=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation dpkg-dev)
 # The installers: NSIS, wixl and msibuild for the MSIs, osslsigncode and openssl to sign, faketime
 # and strip-nondeterminism so that the same sources give the same packages.
 windows=(mingw-w64 g++-mingw-w64-x86-64-posix nsis wixl msitools osslsigncode openssl faketime
@@ -24,7 +25,7 @@ screen_reader=(orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core d
 # input client is built from; each run has a session bus of its own.
 wayland_tests=(mutter gir1.2-mutter-11 python3-gi kwin-wayland qt6-wayland dbus
     plasma-wayland-protocols libwayland-dev libwayland-bin pkg-config util-linux)
-tests=(googletest libgtest-dev clang-format-14 cppcheck git "${windows[@]}" "${wine[@]}"
+tests=(googletest libgtest-dev clang-format-14 clang-tidy-14 cppcheck git "${windows[@]}" "${wine[@]}"
     "${under_wm[@]}" "${packaging_tests[@]}" "${screen_reader[@]}" "${wayland_tests[@]}"
     desktop-file-utils appstream dpkg-dev lintian)
 screens=(xvfb openbox x11-utils imagemagick "${windows[@]}" wine wine64)
@@ -32,7 +33,7 @@ benches=(valgrind python3 "${windows[@]}" wine wine64 xvfb openbox x11-utils)
 
 case "${1:-}" in
 run) wanted=("${build[@]}") ;;
-windows) wanted=(cmake make googletest "${windows[@]}") ;;
+windows) wanted=(cmake make dpkg-dev googletest "${windows[@]}") ;;
 test) wanted=("${build[@]}" "${tests[@]}") ;;
 format) wanted=(clang-format-14 git) ;;
 screenshots) wanted=("${build[@]}" "${screens[@]}") ;;

@@ -3,6 +3,8 @@
 # saved to docs/screenshots/, and two of them again at twice the pixel density.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# As many compiles at once as the machine has processors, unless the caller says otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 out=docs/screenshots
 cmake --preset default

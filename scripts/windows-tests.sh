@@ -6,7 +6,9 @@
 # entries in the home folder, and the tear-down fails the run if it finds any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# As many compiles at once as the machine has processors, unless the caller says otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 cmake --preset windows
-cmake --build --preset windows
+cmake --build --preset windows-tests
 ctest --preset windows --parallel "$(nproc)"

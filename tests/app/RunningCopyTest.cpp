@@ -2,6 +2,7 @@
 // a second copy, open to every user for waiting, and seen wherever a copy holds it, also when
 // this user may not open it.
 #include "ForeignMarker.h"
+#include "RunningCopyProbe.h"
 
 #include "app/RestartAfterUpdate.h"
 #include "app/RunningCopy.h"

@@ -1,6 +1,7 @@
 // trivell.exe itself, started and then closed from outside as Restart Manager closes a program
 // that Windows Installer is to update: it lets the session end, ends at once with exit code 0,
 // and its running-copy mutex goes with it.
+#include "RunningCopyProbe.h"
 #include "app/RunningCopy.h"
 #include "trivell/Identity.h"
 

@@ -6,7 +6,7 @@
 #   check-debug-file.sh OBJDUMP OBJCOPY GDB PROGRAM BUILD_DIR
 set -euo pipefail
 objdump=$1 objcopy=$2 gdb=$3 program=$4 build=$5
-work=$(mktemp -d)
+work=$(mktemp -d "$build/debug-file.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }

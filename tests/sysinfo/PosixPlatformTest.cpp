@@ -62,6 +62,7 @@ void unsafeCall()
 
 } // namespace watched
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the names the linker's --wrap looks for
 extern "C" {
 int __real_pipe(int fds[2]);
 int __real_pipe2(int fds[2], int flags);
@@ -102,6 +103,7 @@ int __wrap_posix_spawnp(pid_t *pid, const char *file, const posix_spawn_file_act
     return __real_posix_spawnp(pid, file, actions, attributes, argv, envp);
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace trivell::sysinfo {
 namespace {

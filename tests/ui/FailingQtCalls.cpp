@@ -53,6 +53,7 @@ using trivell::ui::testing::QtCall;
 
 // Qt's own entries, which the wrapped ones below stand in front of (members called as functions
 // of their object).
+// NOLINTBEGIN(bugprone-reserved-identifier): the names the linker's --wrap looks for
 extern "C" {
 void __real__ZN7QWidget11resizeEventEP12QResizeEvent(QWidget *, QResizeEvent *);
 void __real__ZN7QWidget9showEventEP10QShowEvent(QWidget *, QShowEvent *);
@@ -115,3 +116,4 @@ void __wrap__ZN8QPainter10drawPixmapERK6QRectFRK7QPixmapS2_(QPainter *self, cons
     __real__ZN8QPainter10drawPixmapERK6QRectFRK7QPixmapS2_(self, target, pixmap, source);
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)

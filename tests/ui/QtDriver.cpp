@@ -281,7 +281,7 @@ std::string QtDriver::checkFace() const
         if (!window->isEnabled() || QApplication::activeModalWidget())
             return window->objectName().toStdString() + " takes no input";
     }
-    if (const std::string differs = checkMirrors(); !differs.empty())
+    if (std::string differs = checkMirrors(); !differs.empty())
         return differs;
     // A closed window goes once the event loop is idle.
     static const std::map<QString, WindowKind> kinds = [] {

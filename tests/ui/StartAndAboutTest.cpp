@@ -3,7 +3,6 @@
 #include "ui/qt/AppIdentity.h"
 
 #include <QLabel>
-#include <QSignalSpy>
 
 using namespace trivell;
 using namespace trivell::ui;
@@ -95,32 +94,6 @@ private slots:
         QTRY_COMPARE(f.boxes.texts(), (QStringList{sorry, sorry}));
         QCOMPARE(f.shell->window(WindowKind::Start), start);
         QCOMPARE(f.boxes.shown[0].caption, applicationTitle);
-    }
-
-    void logoStartsTheQuiz()
-    {
-        Fixture f;
-        f.shell->run();
-        QTest::mouseClick(child(f.shell->window(WindowKind::Start), "Image5"), Qt::LeftButton);
-        QVERIFY(f.shell->window(WindowKind::Question1));
-        QVERIFY(!f.shell->window(WindowKind::Start));
-    }
-
-    void exitAndTheFrameEndTheProgram()
-    {
-        for (const bool byFrame : {false, true}) {
-            Fixture f;
-            QSignalSpy ended(&f.shell->face, &QtFace::ended);
-            f.shell->run();
-            QWidget *start = f.shell->window(WindowKind::Start);
-            QVERIFY(QTest::qWaitForWindowActive(start));
-            if (byFrame)
-                start->close();
-            else
-                QTest::keyClick(start, Qt::Key_X, Qt::AltModifier);
-            QTRY_COMPARE(ended.count(), 1);
-            QVERIFY(!f.shell->window(WindowKind::Start));
-        }
     }
 
     void aboutShowsWhatItComputed()

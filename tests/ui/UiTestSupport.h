@@ -17,6 +17,17 @@
 #include <QTimer>
 
 #include <functional>
+#include <string_view>
+
+namespace trivell::ui {
+
+// The identity's texts as the tests compare them with the widgets'.
+inline QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace trivell::ui
 
 namespace trivell::ui::testing {
 
@@ -110,7 +121,7 @@ protected:
     }
 
 private:
-    void answer(QPointer<QMessageBox> box)
+    void answer(const QPointer<QMessageBox> &box)
     {
         if (!box->isVisible() || box->property("answered").toBool())
             return;

@@ -15,6 +15,7 @@ session=$1
 mkdir -p "$session"
 "$here/menu-entries.sh" >"$session/menus"
 rm -rf "$WINEPREFIX"
+[[ -z ${TRIVELL_WINE_SESSIONS:-} ]] || rm -rf "$TRIVELL_WINE_SESSIONS"
 mkdir -p "$WINEPREFIX"
 # Every process started here is recorded as "PID NAME" for the tear-down. Their output goes
 # nowhere: a process that kept this test's output open would keep ctest waiting for it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace trivell::design {
@@ -26,7 +27,7 @@ constexpr BitmapFace bitmapFaces[] = {
 
 FontChoice chooseFont(const FontSpec &design, int dpi)
 {
-    const int height = std::max(1, int(design.pointSize * dpi / 72.0 + 0.5));
+    const int height = std::max(1, int(std::lround(design.pointSize * dpi / 72.0)));
     for (const BitmapFace &bitmap : bitmapFaces) {
         if (bitmap.family == design.family &&
             std::find(bitmap.emHeights.begin(), bitmap.emHeights.end(), height) ==

@@ -7,11 +7,6 @@
 
 namespace trivell::ui {
 
-inline QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // The caption of every message box, and the About window's title.
 inline const QString applicationTitle = QString::fromStdString(design::applicationTitle());
 

@@ -82,14 +82,14 @@ public:
     {
         if (!admits(source))
             return;
-        const Holding running(m_running, source);
+        const Holding<Window *> running(m_running, source);
         command();
     }
 
     // Presents a message box with `present`, which returns once the box is gone.
     template <class Present> void showingMessage(Present present)
     {
-        const Holding shown(m_messageShown, true);
+        const Holding<bool> shown(m_messageShown, true);
         present();
     }
     bool messageShown() const { return m_messageShown; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,9 +58,10 @@ private:
         try {
             handler();
         } catch (...) {
-            events.failed();
+            caught();
         }
     }
+    void caught();
 
     FakeFace &m_face;
 };
@@ -128,8 +130,21 @@ public:
         return nullptr;
     }
 
+    // Logs a call the shell makes to a window; the one named `failing` throws, once, as a
+    // toolkit's call that fails under the shell.
+    void called(const std::string &call)
+    {
+        log.push_back(call);
+        if (call == failing) {
+            failing.clear();
+            throw std::runtime_error(call + " failed");
+        }
+    }
+
     // create, show, front, activate, hide, delete, message, box to front, end
     std::vector<std::string> log;
+    std::string failing; // a window's call as logged ("show Quest1") that fails once
+    int escaped = 0;     // failures the shell let through to a window's own handler
     std::vector<Box> boxes;
     std::function<void(const Box &)> whileShown;
     std::vector<std::function<void()>> idleTasks;
@@ -154,26 +169,26 @@ inline FakeWindow::~FakeWindow()
 
 inline void FakeWindow::show()
 {
-    m_face.log.push_back("show " + layout.name);
+    m_face.called("show " + layout.name);
     visible = true;
     m_face.active = this;
 }
 
 inline void FakeWindow::bringToFront()
 {
-    m_face.log.push_back("front " + layout.name);
+    m_face.called("front " + layout.name);
     m_face.active = this;
 }
 
 inline void FakeWindow::activate()
 {
-    m_face.log.push_back("activate " + layout.name);
+    m_face.called("activate " + layout.name);
     m_face.active = this;
 }
 
 inline void FakeWindow::hide()
 {
-    m_face.log.push_back("hide " + layout.name);
+    m_face.called("hide " + layout.name);
     visible = false;
     if (m_face.active == this)
         m_face.active = nullptr;
@@ -183,6 +198,12 @@ inline void FakeWindow::takeKeyboard()
 {
     m_face.active = this;
     handle([&] { events.activated(); });
+}
+
+inline void FakeWindow::caught()
+{
+    ++m_face.escaped;
+    events.failed();
 }
 
 inline bool FakeWindow::isActive() const

@@ -451,7 +451,7 @@ TEST(Shell, WhenSomethingFailsTheUserIsToldOnceAndTheProgramEnds)
     struct Case {
         const char *what;
         int failWindowAt = 0;
-        int failEventAt = 0;
+        std::string failing;                // a window's call that fails (FakeFace::failing)
         std::function<void(Failing &)> act; // after run()
         Texts messages;                     // before the one that says the program ends
         std::string owner;                  // of that one
@@ -462,12 +462,12 @@ TEST(Shell, WhenSomethingFailsTheUserIsToldOnceAndTheProgramEnds)
         p.window(Q1).useMenu(MenuRole::About);
     };
     const std::vector<Case> cases = {
-        {"the start page cannot be created", 1, 0, [](Failing &) {}, {}, "none"},
-        {"question 1 cannot be created", 2, 0, logo, {}, "Startpage"},
-        {"the About window cannot be created", 3, 0, about, {}, "Quest1"},
+        {"the start page cannot be created", 1, "", [](Failing &) {}, {}, "none"},
+        {"question 1 cannot be created", 2, "", logo, {}, "Startpage"},
+        {"the About window cannot be created", 3, "", about, {}, "Quest1"},
         {"question 2 cannot be created",
          3,
-         0,
+         "",
          [logo](Failing &p) {
              logo(p);
              p.solve(1);
@@ -475,29 +475,33 @@ TEST(Shell, WhenSomethingFailsTheUserIsToldOnceAndTheProgramEnds)
          },
          {},
          "Quest1"},
-        {"a click's handler fails", 0, 1, logo, {}, "Startpage"},
+        // Inside the shell's handling of a click, a close and a menu item.
+        {"a click's handler fails", 0, "show Quest1", logo, {}, "Startpage"},
         {"a close's handler fails",
          0,
-         1,
-         [](Failing &p) { p.window(Start).close(); },
+         "activate Quest1",
+         [about](Failing &p) {
+             about(p);
+             p.window(About).close();
+         },
          {},
-         "Startpage"},
-        {"a menu's handler fails", 0, 2, about, {}, "Quest1"},
+         "frmAbout"},
+        {"a menu's handler fails", 0, "show frmAbout", about, {}, "Quest1"},
         {"a window's own handler fails",
          0,
-         0,
+         "",
          [](Failing &p) { p.window(Start).events.failed(); },
          {},
          "Startpage"},
         {"what the face ran for the whole program fails",
          0,
-         0,
+         "",
          [](Failing &p) { p.face.programEvents->failed(); },
          {},
          "Startpage"},
         {"it fails again while the user is told",
          0,
-         0,
+         "",
          [](Failing &p) {
              p.face.whileShown = [&p](const FakeFace::Box &) { p.window(Start).events.failed(); };
              p.window(Start).events.failed();
@@ -506,7 +510,7 @@ TEST(Shell, WhenSomethingFailsTheUserIsToldOnceAndTheProgramEnds)
          "Startpage"},
         {"a box cannot be shown",
          0,
-         0,
+         "",
          [](Failing &p) {
              p.face.whileShown = [shown = 0](const FakeFace::Box &) mutable {
                  if (shown++ == 0)
@@ -518,7 +522,7 @@ TEST(Shell, WhenSomethingFailsTheUserIsToldOnceAndTheProgramEnds)
          "Startpage"},
         {"a handler fails while a box is up",
          0,
-         0,
+         "",
          [](Failing &p) {
              p.face.whileShown = [&p](const FakeFace::Box &box) {
                  if (box.text != cannotGoOnText())
@@ -533,9 +537,10 @@ TEST(Shell, WhenSomethingFailsTheUserIsToldOnceAndTheProgramEnds)
         SCOPED_TRACE(c.what);
         Failing p;
         p.failing.failWindowAt = c.failWindowAt;
-        p.failing.failEventAt = c.failEventAt;
+        p.face.failing = c.failing;
         p.shell.run();
         c.act(p);
+        EXPECT_EQ(p.face.escaped, 0) << "the shell takes every failure itself";
         Texts told = c.messages;
         told.push_back(cannotGoOnText());
         ASSERT_EQ(p.face.boxes.size(), told.size());

@@ -210,6 +210,19 @@ std::vector<Scenario> scenarios()
          .actions = {key(K::Start, ControlRole::Unassigned)},
          .open = {K::Start},
          .messages = {sorry}},
+        {.what = "Alt+X on the start page",
+         .opened = {K::Start},
+         .actions = {key(K::Start, ControlRole::StartExit)},
+         .ended = true},
+        // The start page by the mouse and its frame.
+        {.what = "a click on the logo",
+         .opened = {K::Start},
+         .actions = {click(K::Start, ControlRole::Logo)},
+         .open = {K::Question1}},
+        {.what = "the start page's frame",
+         .opened = {K::Start},
+         .actions = {close(K::Start)},
+         .ended = true},
 
         // A typical pass: each pick disables its answer, the graded rows stay up while the box
         // is, a right order keeps them and more picks go below them.
@@ -300,6 +313,19 @@ std::vector<Scenario> scenarios()
          .whileBoxIsUp = {lateClose(K::Question1), lateClose(K::About)},
          .open = {K::About},
          .messages = {first}},
+        // The end: File/Exit ends the program with every window, and so does closing the last.
+        {.what = "File/Exit with the About window open",
+         .opened = {K::Question1, K::About},
+         .actions = {{Input::Menu, K::Question1, ControlRole::None, 0, design::MenuRole::FileExit}},
+         .ended = true},
+        {.what = "a question's frame while the About window is open",
+         .opened = {K::Question1, K::About},
+         .actions = {close(K::Question1)},
+         .open = {K::About}},
+        {.what = "the last window's frame",
+         .opened = {K::Question1, K::About},
+         .actions = {close(K::Question1), close(K::About)},
+         .ended = true},
     };
     all.insert(all.end(), others.begin(), others.end());
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 // The system's own entries, which the wrapped ones below stand in front of.
+// NOLINTBEGIN(bugprone-reserved-identifier): the names the linker's --wrap looks for
 extern "C" {
 extern decltype(&::CreateWindowExW) __real___imp_CreateWindowExW;
 extern decltype(&::DefWindowProcW) __real___imp_DefWindowProcW;
@@ -20,6 +21,7 @@ extern decltype(&::PostMessageW) __real___imp_PostMessageW;
 extern decltype(&::GetMessageW) __real___imp_GetMessageW;
 extern decltype(&::EnumThreadWindows) __real___imp_EnumThreadWindows;
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace trivell::win32::testing {
 namespace {
@@ -272,6 +274,7 @@ void operator delete(void *memory, std::size_t) noexcept
     std::free(memory);
 }
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the names the linker's --wrap looks for
 extern "C" {
 decltype(&::CreateWindowExW) __wrap___imp_CreateWindowExW = &trivell::win32::testing::createWindow;
 decltype(&::DefWindowProcW) __wrap___imp_DefWindowProcW =
@@ -290,3 +293,4 @@ decltype(&::GetMessageW) __wrap___imp_GetMessageW = &trivell::win32::testing::ge
 decltype(&::EnumThreadWindows) __wrap___imp_EnumThreadWindows =
     &trivell::win32::testing::enumThreadWindows;
 }
+// NOLINTEND(bugprone-reserved-identifier)

@@ -294,7 +294,7 @@ bool setUp(Running &program, const Row &row)
 TEST(OtherPrograms, WhatAnotherProgramSendsChangesNothingOrClosesAsTheUserWould)
 {
     using K = WindowKind;
-    const auto dpiChange = [](WPARAM dpi, std::function<LPARAM(Running &)> rect) {
+    const auto dpiChange = [](WPARAM dpi, const std::function<LPARAM(Running &)> &rect) {
         return [dpi, rect](Running &p) {
             ::SendMessageW(p.window(K::Question1), WM_DPICHANGED, dpi, rect(p));
         };

@@ -116,8 +116,10 @@ TRIVELL_LOAD_IMAGE(LoadImageA)
 TRIVELL_LOAD_IMAGE(LoadImageW)
 
 // A device context goes back to its window.
+// NOLINTBEGIN(bugprone-reserved-identifier): the names the linker's --wrap looks for
 extern "C" decltype(&::ReleaseDC) __real___imp_ReleaseDC;
 extern "C" decltype(&::ReleaseDC) __wrap___imp_ReleaseDC;
 decltype(&::ReleaseDC) __wrap___imp_ReleaseDC = [](HWND window, HDC dc) {
     return freed(__real___imp_ReleaseDC(window, dc), dc);
 };
+// NOLINTEND(bugprone-reserved-identifier)

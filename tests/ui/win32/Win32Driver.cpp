@@ -232,7 +232,7 @@ std::string Win32Driver::checkFace() const
         if (!::IsWindowEnabled(window->hwnd()))
             return window->layout().name + " takes no input";
     }
-    if (const std::string differs = checkMirrors(); !differs.empty())
+    if (std::string differs = checkMirrors(); !differs.empty())
         return differs;
     // A closed window goes once the loop is idle.
     const auto closedLeft = [this]() -> HWND {

@@ -205,6 +205,56 @@ void expectDrawnAsChosen(HWND control, const design::FontSpec &font, int dpi)
         << drawn.face << (drawn.bitmap ? " (bitmap)" : "");
 }
 
+// Twips in pixels at `dpi`, worked out here rather than by the face: 1440 twips an inch, to the
+// nearest pixel.
+int pixels(int twips, int dpi)
+{
+    return int(std::lround(twips * dpi / 1440.0));
+}
+
+// A design's rectangle at `dpi`: its corner and its size each to the nearest pixel.
+RECT designedPixels(const design::TwipsRect &r, int dpi)
+{
+    const int left = pixels(r.left, dpi), top = pixels(r.top, dpi);
+    return {left, top, left + pixels(r.width, dpi), top + pixels(r.height, dpi)};
+}
+
+// Where a control stands in its window's design, in pixels: in the client area, and as far
+// again as the window is scrolled.
+RECT placeInDesign(const Win32Window &window, HWND control)
+{
+    RECT r;
+    ::GetWindowRect(control, &r);
+    ::MapWindowPoints(HWND_DESKTOP, window.hwnd(), reinterpret_cast<POINT *>(&r), 2);
+    const POINT scrolled = window.scrollOffset();
+    ::OffsetRect(&r, scrolled.x, scrolled.y);
+    return r;
+}
+
+void expectSameRect(const RECT &r, const RECT &expected)
+{
+    EXPECT_EQ(r.left, expected.left);
+    EXPECT_EQ(r.top, expected.top);
+    EXPECT_EQ(r.right, expected.right);
+    EXPECT_EQ(r.bottom, expected.bottom);
+}
+
+// Every control of the window in its design's place at `dpi`, and its text drawn in the font
+// the design's table chooses there.
+void expectBuiltAsDesigned(const Win32Window &window, int dpi)
+{
+    for (const BuiltControl &control : window.controls()) {
+        SCOPED_TRACE(control.design->name);
+        expectSameRect(placeInDesign(window, control.hwnd),
+                       designedPixels(control.design->rect, dpi));
+        const auto kind = control.design->kind;
+        if (kind == design::ControlKind::Icon || kind == design::ControlKind::Line ||
+            kind == design::ControlKind::Logo)
+            continue; // pictures and lines show no text
+        expectDrawnAsChosen(control.hwnd, control.design->font, dpi);
+    }
+}
+
 // Counts the times a window is sent WM_SHOWWINDOW to hide it, while the counter lives.
 class HideCounter {
 public:
@@ -310,29 +360,25 @@ TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
         Win32Window &window = program.open(kind);
         const design::WindowLayout &layout = window.layout();
         SCOPED_TRACE(layout.name);
-        // Where the window does not show its design whole, it opens scrolled to its focus.
-        const POINT scrolled = window.scrollOffset();
+        expectBuiltAsDesigned(window, dpi);
         for (const BuiltControl &control : window.controls()) {
-            SCOPED_TRACE(control.design->name);
-            RECT r;
-            ::GetWindowRect(control.hwnd, &r);
-            ::MapWindowPoints(HWND_DESKTOP, window.hwnd(), reinterpret_cast<POINT *>(&r), 2);
-            RECT expected = toPixels(control.design->rect, dpi);
-            ::OffsetRect(&expected, -scrolled.x, -scrolled.y);
-            EXPECT_EQ(r.left, expected.left);
-            EXPECT_EQ(r.top, expected.top);
-            EXPECT_EQ(r.right, expected.right);
-            EXPECT_EQ(r.bottom, expected.bottom);
             if (control.design->kind == design::ControlKind::Button ||
                 (control.design->kind == design::ControlKind::Label &&
                  control.design->role == design::ControlRole::None)) {
-                EXPECT_EQ(textOf(control.hwnd), control.design->text);
+                EXPECT_EQ(textOf(control.hwnd), control.design->text) << control.design->name;
             }
-            const auto kind = control.design->kind;
-            if (kind == design::ControlKind::Icon || kind == design::ControlKind::Line ||
-                kind == design::ControlKind::Logo)
-                continue; // pictures and lines show no text
-            expectDrawnAsChosen(control.hwnd, control.design->font, dpi);
+        }
+        if (kind == WindowKind::Start) {
+            // The logo, worked out by hand: 360, 5760, 1890 and 720 twips at 15 to a pixel at
+            // 96 dpi, 12 at 120 and so on, each half pixel up.
+            const std::map<int, RECT> logo = {{96, {24, 384, 150, 432}},
+                                              {120, {30, 480, 188, 540}},
+                                              {144, {36, 576, 225, 648}},
+                                              {168, {42, 672, 263, 756}},
+                                              {192, {48, 768, 300, 864}}};
+            ASSERT_TRUE(logo.count(dpi)) << dpi;
+            expectSameRect(placeInDesign(window, window.control(design::ControlRole::Logo)),
+                           logo.at(dpi));
         }
         const LONG style = ::GetWindowLongA(window.hwnd(), GWL_STYLE);
         switch (layout.frame) {
@@ -352,8 +398,8 @@ TEST(Win32Face, EveryWindowIsBuiltAsItsDesignSays)
             EXPECT_EQ(textOf(window.hwnd()), design::aboutCaption());
             POINT corner{0, 0};
             ::ClientToScreen(window.hwnd(), &corner);
-            EXPECT_EQ(corner.x, design::twipsToPixels(design::aboutScreenLeft, dpi));
-            EXPECT_EQ(corner.y, design::twipsToPixels(design::aboutScreenTop, dpi));
+            EXPECT_EQ(corner.x, pixels(design::aboutScreenLeft, dpi));
+            EXPECT_EQ(corner.y, pixels(design::aboutScreenTop, dpi));
             EXPECT_EQ(textOf(window.control(design::ControlRole::Version)), design::aboutVersion());
             EXPECT_EQ(textOf(window.control(design::ControlRole::Title)),
                       design::applicationTitle());
@@ -457,31 +503,6 @@ TEST(Win32Face, TextBeyondAsciiIsShownAsWritten)
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{text});
 }
 
-TEST(Win32Face, FileExitEndsTheProgramAndClosingTheLastWindowDoesToo)
-{
-    {
-        Win32Program program;
-        Win32Window &q1 = program.open(WindowKind::Question1);
-        program.open(WindowKind::About);
-        ::SendMessageA(q1.hwnd(), WM_COMMAND, Win32Window::firstMenuId, 0);
-        program.pump();
-        EXPECT_TRUE(program.shell.hasEnded());
-        EXPECT_TRUE(program.openKinds().empty());
-    }
-    {
-        Win32Program program;
-        Win32Window &q1 = program.open(WindowKind::Question1);
-        Win32Window &about = program.open(WindowKind::About);
-        ::SendMessageA(q1.hwnd(), WM_CLOSE, 0, 0);
-        program.pump();
-        EXPECT_EQ(program.openKinds(), std::vector<WindowKind>{WindowKind::About});
-        EXPECT_FALSE(program.shell.hasEnded());
-        ::SendMessageA(about.hwnd(), WM_CLOSE, 0, 0);
-        program.pump();
-        EXPECT_TRUE(program.shell.hasEnded());
-    }
-}
-
 // A whole question by Tab and Space alone: each pick disables its button, and the focus goes on
 // where Tab would take it, so the keyboard keeps working.
 TEST(Win32Face, EveryQuestionCanBeAnsweredByTabAndSpaceAlone)
@@ -535,24 +556,7 @@ TEST(Win32Face, EveryWindowFollowsAChangeOfDpi)
                            reinterpret_cast<LPARAM>(&suggested));
             program.pump();
             EXPECT_EQ(window.dpi(), dpi);
-            const POINT scrolled = window.scrollOffset();
-            for (const BuiltControl &control : window.controls()) {
-                SCOPED_TRACE(control.design->name);
-                RECT r;
-                ::GetWindowRect(control.hwnd, &r);
-                ::MapWindowPoints(HWND_DESKTOP, window.hwnd(), reinterpret_cast<POINT *>(&r), 2);
-                RECT expected = toPixels(control.design->rect, dpi);
-                ::OffsetRect(&expected, -scrolled.x, -scrolled.y);
-                EXPECT_EQ(r.left, expected.left);
-                EXPECT_EQ(r.top, expected.top);
-                EXPECT_EQ(r.right, expected.right);
-                EXPECT_EQ(r.bottom, expected.bottom);
-                const auto kind = control.design->kind;
-                if (kind == design::ControlKind::Icon || kind == design::ControlKind::Line ||
-                    kind == design::ControlKind::Logo)
-                    continue; // pictures and lines show no text
-                expectDrawnAsChosen(control.hwnd, control.design->font, dpi);
-            }
+            expectBuiltAsDesigned(window, dpi);
         }
         program.shell.closeWindow(kind);
         program.pump();
@@ -664,6 +668,8 @@ TEST(Win32Face, NoHandleIsLeftBehind)
         program.click(WindowKind::Start, "Image5"); // the logo: on to question 1
         program.key(VK_DELETE);                     // Info/About
         for (WindowKind kind : {WindowKind::Question1, WindowKind::About}) {
+            ASSERT_NE(program.window(kind), nullptr)
+                << design::layoutOf(kind).name << " is not open";
             HWND hwnd = program.window(kind)->hwnd();
             for (int dpi : {144, 96}) {
                 RECT suggested;

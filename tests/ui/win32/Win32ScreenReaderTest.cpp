@@ -20,9 +20,11 @@
 #include <string_view>
 #include <vector>
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the names the linker's --wrap looks for
 extern "C" {
 extern decltype(&::GetProcAddress) __real___imp_GetProcAddress;
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace trivell::win32 {
 namespace {
@@ -205,9 +207,11 @@ FARPROC WINAPI lookUp(HMODULE module, LPCSTR name)
 } // namespace
 } // namespace trivell::win32
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the names the linker's --wrap looks for
 extern "C" {
 decltype(&::GetProcAddress) __wrap___imp_GetProcAddress = &trivell::win32::lookUp;
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace trivell::win32 {
 namespace {

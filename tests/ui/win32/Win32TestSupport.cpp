@@ -294,6 +294,11 @@ void Win32Program::click(WindowKind kind, const char *name)
 
 void Win32Program::key(WORD virtualKey, bool alt)
 {
+    // A key goes to the focus of the active window. Where the active window has just gone (the
+    // start page, on to a question), Wine's desktop is in front until the manager focuses the
+    // next one, and a key typed meanwhile goes nowhere: a user waits for the window, as this does.
+    settle();
+    pumpUntil([] { return ::GetActiveWindow() || visibleWindows().empty(); }, 5000);
     typeKey(*this, virtualKey, alt);
     pump();
 }

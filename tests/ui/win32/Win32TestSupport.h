@@ -60,8 +60,8 @@ struct Win32Program {
 
     // A user's click: the button is pressed through its own message, and the loop runs.
     void click(WindowKind kind, const char *name);
-    // A user's key, through the loop (so IsDialogMessage and the accelerators see it); `alt`
-    // for access keys.
+    // A user's key, through the loop (so IsDialogMessage and the accelerators see it), once a
+    // window of the program is active to take it; `alt` for access keys.
     void key(WORD virtualKey, bool alt = false);
 
     WindowManagerFocus windowManager; // first, so that it sees the windows go

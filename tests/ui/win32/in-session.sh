@@ -14,7 +14,11 @@ while [[ $# -gt 0 ]]; do
     esac
 done
 
-prefix=$(mktemp -d "${TMPDIR:-/tmp}/trivell-session.XXXXXX")
+# The copy lies in the build folder, beside the prefix (TRIVELL_WINE_SESSIONS, which the prefix's
+# fixture sets), and goes when the command ends.
+: "${TRIVELL_WINE_SESSIONS:?in-session.sh: TRIVELL_WINE_SESSIONS names the folder for the copies}"
+mkdir -p "$TRIVELL_WINE_SESSIONS"
+prefix=$(mktemp -d "$TRIVELL_WINE_SESSIONS/session.XXXXXX")
 mkdir -p "$prefix/dosdevices"
 # With the prefix's time stamp too: without it Wine would set the copy up again, into drive C.
 if ! cp "$WINEPREFIX"/*.reg "$WINEPREFIX/.update-timestamp" "$prefix/"; then
