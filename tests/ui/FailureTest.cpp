@@ -143,6 +143,7 @@ private slots:
             int failEventAt = 0;
             std::function<void(FailingProgram &)> act; // after run()
             int lastResorts = 0;
+            int failActivationAt = 0; // counting every window's activations from 1
         };
         const std::vector<Case> cases = {
             {"the start page cannot be created", 1, 0, 0, [](FailingProgram &) {}},
@@ -171,6 +172,11 @@ private slots:
                  QCoreApplication::postEvent(broken, new QEvent(brokenEvent));
              },
              1},
+            // The window system says when a window takes the keyboard: here the start page, as
+            // it opens.
+            {.what = "the report that a window took the keyboard fails",
+             .act = [](FailingProgram &) {},
+             .failActivationAt = 1},
         };
         for (const Case &c : cases) {
             expectTheEnd(
@@ -179,6 +185,7 @@ private slots:
                     p.failing.failWindowAt = c.failWindowAt;
                     p.failing.failWhileMadeAt = c.failWhileMadeAt;
                     p.failing.failEventAt = c.failEventAt;
+                    p.failing.failActivationAt = c.failActivationAt;
                 },
                 c.act, c.lastResorts);
             if (QTest::currentTestFailed())

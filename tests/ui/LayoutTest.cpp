@@ -306,6 +306,17 @@ private slots:
                          std::max(0, extent.height - view.height()));
                 QCOMPARE(scroller->horizontalScrollBar()->maximum(),
                          std::max(0, extent.width - view.width()));
+                // A bar shows exactly where it has something to scroll: none for nothing, and
+                // none hidden that the mouse would need.
+                for (QScrollBar *bar :
+                     {scroller->horizontalScrollBar(), scroller->verticalScrollBar()}) {
+                    const QString which =
+                        bar->orientation() == Qt::Horizontal ? "horizontal" : "vertical";
+                    QVERIFY2(bar->isVisible() == (bar->maximum() > 0),
+                             qPrintable(name + ": a " + which + " scroll bar " +
+                                        (bar->isVisible() ? "shows with nothing to scroll"
+                                                          : "is hidden with something to scroll")));
+                }
             } else {
                 QVERIFY2(seenPart(window).size().expandedTo(QSize(extent.width, extent.height)) ==
                              seenPart(window).size(),

@@ -85,6 +85,7 @@ void ScrollingClient::resized(QResizeEvent *event)
     }
     if (m_area) {
         m_area->setGeometry(rect());
+        placeBars();
         // Sized by a window manager after it was shown (maximized, say): as it opens while the
         // user has done nothing yet, else where the keys go.
         if (isVisible()) {
@@ -94,6 +95,25 @@ void ScrollingClient::resized(QResizeEvent *event)
                 showFocus();
         }
     }
+}
+
+void ScrollingClient::placeBars()
+{
+    // Decided here from the sizes: left to themselves, the bars show or hide only in a queued
+    // call after their ranges change, and until then a bar laid out for the size before can show
+    // with nothing to scroll, and the view the window opens at is worked out for a viewport about
+    // to change.
+    const QSize view = m_area->maximumViewportSize(); // without bars
+    const QSize client = m_client->size();
+    // Showing one bar narrows the view and may call for the other.
+    bool across = client.width() > view.width();
+    const bool down =
+        client.height() >
+        view.height() - (across ? m_area->horizontalScrollBar()->sizeHint().height() : 0);
+    across = client.width() >
+             view.width() - (down ? m_area->verticalScrollBar()->sizeHint().width() : 0);
+    m_area->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_area->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void ScrollingClient::showEvent(QShowEvent *event)

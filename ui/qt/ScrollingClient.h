@@ -37,6 +37,8 @@ private:
     // The view as the window opens: its top, and the first text in sight.
     void openView();
     void resized(QResizeEvent *event);
+    // Each scroll bar shown exactly where the client reaches past the view, at once.
+    void placeBars();
     // Follows the keys and the focus on their way to the controls; false, so they go on.
     bool followed(QObject *watched, QEvent *event);
     void showFocus();

@@ -14,16 +14,20 @@ namespace trivell::shell::testing {
 // A face around a real one, with faults put in: the n-th window asked for cannot be created,
 // or fails while it is made (it reports a failed handler before the shell has it), or the n-th
 // event a window reports fails in the face's own handler (it throws there, as a broken handler
-// would, so the face's boundary has to take it). Everything else goes through.
+// would, so the face's boundary has to take it), or the n-th activation does. Activations are
+// counted apart: when a window takes the keyboard is the window system's to say. Everything else
+// goes through.
 class FailingFace : public Face {
 public:
     explicit FailingFace(Face &face) : m_face(face) {}
 
-    int failWindowAt = 0;    // counting createWindow calls from 1; 0 for none
-    int failWhileMadeAt = 0; // the same
-    int failEventAt = 0;     // counting every window's reported events from 1; 0 for none
+    int failWindowAt = 0;     // counting createWindow calls from 1; 0 for none
+    int failWhileMadeAt = 0;  // the same
+    int failEventAt = 0;      // counting every window's reported events from 1; 0 for none
+    int failActivationAt = 0; // counting every window's activations from 1; 0 for none
     int windowsAsked = 0;
     int eventsReported = 0;
+    int activationsReported = 0;
 
     std::unique_ptr<FaceWindow> createWindow(const WindowLayout &layout,
                                              WindowEvents &events) override
@@ -68,7 +72,12 @@ private:
             failIfDue();
             m_shell.closeRequested();
         }
-        void activated() override { m_shell.activated(); }
+        void activated() override
+        {
+            if (++m_face.activationsReported == m_face.failActivationAt)
+                throw std::runtime_error("the handler failed");
+            m_shell.activated();
+        }
         void failed() noexcept override { m_shell.failed(); }
 
     private:
