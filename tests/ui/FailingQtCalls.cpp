@@ -56,7 +56,6 @@ using trivell::ui::testing::QtCall;
 extern "C" {
 void __real__ZN7QWidget11resizeEventEP12QResizeEvent(QWidget *, QResizeEvent *);
 void __real__ZN7QWidget9showEventEP10QShowEvent(QWidget *, QShowEvent *);
-void __real__ZN7QWidget11changeEventEP6QEvent(QWidget *, QEvent *);
 void __real__ZN7QDialog9showEventEP10QShowEvent(QDialog *, QShowEvent *);
 bool __real__ZN7QDialog11eventFilterEP7QObjectP6QEvent(QDialog *, QObject *, QEvent *);
 bool __real__ZN7QObject11eventFilterEPS_P6QEvent(QObject *, QObject *, QEvent *);
@@ -74,11 +73,6 @@ void __wrap__ZN7QWidget9showEventEP10QShowEvent(QWidget *self, QShowEvent *event
 {
     failIfDue(QtCall::WidgetShowEvent, self);
     __real__ZN7QWidget9showEventEP10QShowEvent(self, event);
-}
-void __wrap__ZN7QWidget11changeEventEP6QEvent(QWidget *self, QEvent *event)
-{
-    failIfDue(QtCall::WidgetChangeEvent, self);
-    __real__ZN7QWidget11changeEventEP6QEvent(self, event);
 }
 void __wrap__ZN7QDialog9showEventEP10QShowEvent(QDialog *self, QShowEvent *event)
 {

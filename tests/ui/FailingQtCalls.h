@@ -9,7 +9,6 @@ namespace trivell::ui::testing {
 enum class QtCall {
     WidgetResizeEvent, // QWidget::resizeEvent
     WidgetShowEvent,   // QWidget::showEvent
-    WidgetChangeEvent, // QWidget::changeEvent
     DialogShowEvent,   // QDialog::showEvent
     DialogEventFilter, // QDialog::eventFilter
     ObjectEventFilter, // QObject::eventFilter

@@ -218,8 +218,8 @@ private slots:
              nothing, clickLogo},
             {"a coloured label's watch on its window", QtCall::ObjectEventFilter,
              "trivell::ui::ColouredLabel", openAbout, darkPalette(WindowKind::About)},
-            {"the start page's change of palette", QtCall::WidgetChangeEvent,
-             "trivell::ui::StartWindow", nothing, darkPalette(WindowKind::Start)},
+            {"the start page's watch on its palette", QtCall::ObjectEventFilter,
+             "trivell::ui::WindowTraits", nothing, darkPalette(WindowKind::Start)},
             {"a key on the logo", QtCall::ButtonKeyPress, "trivell::ui::PictureButton", nothing,
              [](FailingProgram &p) {
                  auto *logo = child<QAbstractButton>(p.window(WindowKind::Start), "Image5");

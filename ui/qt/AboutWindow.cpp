@@ -5,6 +5,7 @@
 #include "ui/qt/ScreenFonts.h"
 #include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
+#include "ui/qt/WindowTraits.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -21,10 +22,7 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents
 {
     using design::ControlRole;
     setObjectName(qText(layout.name));
-    // A fixed dialog frame with a close box only. A dialog without an owner window would get a
-    // taskbar entry of its own; a tool window does not.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    new WindowTraits(this, layout, events);
     BuiltControls controls;
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
@@ -37,7 +35,6 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents
     const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     placeOnScreen(QMargins(border, titleBar + border, border, border));
-    setWindowTitle(qText(layout.caption));
     controls.get<QLabel>(ControlRole::AboutIcon)
         ->setAccessibleName(qText(layout.find(ControlRole::Title)->text));
     wireKeyRoles(layout, controls);

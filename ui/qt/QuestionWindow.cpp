@@ -3,6 +3,7 @@
 #include "ui/qt/ScreenFonts.h"
 #include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
+#include "ui/qt/WindowTraits.h"
 
 #include <QCloseEvent>
 #include <QListView>
@@ -18,6 +19,7 @@ QuestionWindow::QuestionWindow(const design::WindowLayout &layout, shell::Window
 {
     using design::ControlRole;
     setObjectName(qText(layout.name));
+    new WindowTraits(this, layout, events);
 
     BuiltControls controls;
     ScrollingClient *client = buildScrollingClient(layout, events, controls);
@@ -25,12 +27,9 @@ QuestionWindow::QuestionWindow(const design::WindowLayout &layout, shell::Window
     new ScreenFonts(this, client->client(), layout, controls, events); // the menu bar's too
 
     QSize size = clientSize(layout);
-    if (layout.frame == design::Frame::Sizable) {
-        setWindowTitle(qText(layout.caption));
+    if (!layout.menus.empty()) {
         buildMenus(layout.menus);
         size.rheight() += menuBar()->sizeHint().height();
-    } else {
-        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     }
     resize(size);
 
