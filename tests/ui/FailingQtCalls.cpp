@@ -59,7 +59,6 @@ void __real__ZN7QWidget9showEventEP10QShowEvent(QWidget *, QShowEvent *);
 void __real__ZN7QDialog9showEventEP10QShowEvent(QDialog *, QShowEvent *);
 bool __real__ZN7QDialog11eventFilterEP7QObjectP6QEvent(QDialog *, QObject *, QEvent *);
 bool __real__ZN7QObject11eventFilterEPS_P6QEvent(QObject *, QObject *, QEvent *);
-void __real__ZN15QAbstractButton13keyPressEventEP9QKeyEvent(QAbstractButton *, QKeyEvent *);
 void __real__ZN8QPainter8fillRectERK5QRectRK6QColor(QPainter *, const QRect &, const QColor &);
 void __real__ZN8QPainter10drawPixmapERK6QRectFRK7QPixmapS2_(QPainter *, const QRectF &,
                                                             const QPixmap &, const QRectF &);
@@ -89,11 +88,6 @@ bool __wrap__ZN7QObject11eventFilterEPS_P6QEvent(QObject *self, QObject *watched
 {
     failIfDue(QtCall::ObjectEventFilter, self);
     return __real__ZN7QObject11eventFilterEPS_P6QEvent(self, watched, event);
-}
-void __wrap__ZN15QAbstractButton13keyPressEventEP9QKeyEvent(QAbstractButton *self, QKeyEvent *event)
-{
-    failIfDue(QtCall::ButtonKeyPress, self);
-    __real__ZN15QAbstractButton13keyPressEventEP9QKeyEvent(self, event);
 }
 void __wrap__ZN8QPainter8fillRectERK5QRectRK6QColor(QPainter *self, const QRect &rect,
                                                     const QColor &colour)

@@ -12,7 +12,6 @@ enum class QtCall {
     DialogShowEvent,   // QDialog::showEvent
     DialogEventFilter, // QDialog::eventFilter
     ObjectEventFilter, // QObject::eventFilter
-    ButtonKeyPress,    // QAbstractButton::keyPressEvent
     FillRect,          // QPainter::fillRect(const QRect &, const QColor &), on that class's widget
     DrawPixmap,        // QPainter::drawPixmap(const QRectF &, const QPixmap &, const QRectF &)
 };

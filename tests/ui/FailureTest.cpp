@@ -220,11 +220,13 @@ private slots:
              "trivell::ui::ColouredLabel", openAbout, darkPalette(WindowKind::About)},
             {"the start page's watch on its palette", QtCall::ObjectEventFilter,
              "trivell::ui::WindowTraits", nothing, darkPalette(WindowKind::Start)},
-            {"a key on the logo", QtCall::ButtonKeyPress, "trivell::ui::PictureButton", nothing,
+            {"Enter on the logo", QtCall::ObjectEventFilter, "trivell::ui::KeyRoles",
              [](FailingProgram &p) {
-                 auto *logo = child<QAbstractButton>(p.window(WindowKind::Start), "Image5");
-                 logo->setFocus();
-                 QTest::keyClick(logo, Qt::Key_Space);
+                 child<QAbstractButton>(p.window(WindowKind::Start), "Image5")->setFocus();
+             },
+             [](FailingProgram &p) {
+                 QTest::keyClick(child<QAbstractButton>(p.window(WindowKind::Start), "Image5"),
+                                 Qt::Key_Return);
              }},
             {"the logo's painting", QtCall::DrawPixmap, "trivell::ui::PictureButton", nothing,
              repaint(WindowKind::Start)},

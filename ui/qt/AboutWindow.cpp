@@ -2,6 +2,7 @@
 
 #include "ui/design/KeyRoles.h"
 #include "ui/design/Placement.h"
+#include "ui/qt/KeyRoles.h"
 #include "ui/qt/ScreenFonts.h"
 #include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
@@ -37,7 +38,7 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents
     placeOnScreen(QMargins(border, titleBar + border, border, border));
     controls.get<QLabel>(ControlRole::AboutIcon)
         ->setAccessibleName(qText(layout.find(ControlRole::Title)->text));
-    wireKeyRoles(layout, controls);
+    new KeyRoles(this, layout, controls, events);
     describeForScreenReaders(this, layout, controls);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/qt/QuestionWindow.h"
 
+#include "ui/qt/KeyRoles.h"
 #include "ui/qt/ScreenFonts.h"
 #include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
@@ -35,7 +36,7 @@ QuestionWindow::QuestionWindow(const design::WindowLayout &layout, shell::Window
 
     m_rows = qobject_cast<QStringListModel *>(controls.get<QListView>(ControlRole::List)->model());
     m_answerButtons = controls.answers;
-    wireKeyRoles(layout, controls);
+    new KeyRoles(this, layout, controls, events);
     describeForScreenReaders(this, layout, controls);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/qt/StartWindow.h"
 
+#include "ui/qt/KeyRoles.h"
 #include "ui/qt/PictureButton.h"
 #include "ui/qt/ScreenFonts.h"
 #include "ui/qt/ScreenReader.h"
@@ -29,7 +30,7 @@ StartWindow::StartWindow(const design::WindowLayout &layout, shell::WindowEvents
     auto *logo = controls.get<PictureButton>(ControlRole::Logo);
     logo->setAccessibleName(QString::fromLatin1(design::logoName));
     logo->setAccessibleDescription(QStringLiteral("Starts the training"));
-    wireKeyRoles(layout, controls);
+    new KeyRoles(this, layout, controls, events);
     describeForScreenReaders(this, layout, controls);
 }
 

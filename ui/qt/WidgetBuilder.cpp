@@ -40,12 +40,8 @@ QWidget *createControl(const ControlLayout &control, shell::WindowEvents &events
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
-    case ControlKind::Button: {
-        // Enter presses the focused button, as Space does, on every window.
-        auto *button = new QPushButton(qText(control.text), client);
-        button->setAutoDefault(true);
-        return button;
-    }
+    case ControlKind::Button:
+        return new QPushButton(qText(control.text), client);
     case ControlKind::List: {
         // Rows of one height, laid out in batches: appending a row costs the same however long
         // the list has grown. Selecting a row changes nothing.
@@ -198,14 +194,6 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
     }
     nameByLabels(client, layout);
     return built;
-}
-
-void wireKeyRoles(const design::WindowLayout &layout, const BuiltControls &controls)
-{
-    if (const design::ControlLayout *first = design::initialFocus(layout))
-        controls.byDesign.at(first)->setFocus();
-    if (const design::ControlLayout *button = design::defaultButton(layout))
-        qobject_cast<QPushButton *>(controls.byDesign.at(button))->setDefault(true);
 }
 
 } // namespace trivell::ui
