@@ -19,7 +19,7 @@ namespace trivell::ui {
 
 AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                          QWidget *parent)
-    : QDialog(parent), m_events(events), m_cancel(design::cancelButton(layout))
+    : QDialog(parent), m_layout(layout), m_events(events), m_cancel(design::cancelButton(layout))
 {
     using design::ControlRole;
     setObjectName(qText(layout.name));
@@ -30,7 +30,6 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents
     ScrollingClient *client = buildScrollingClient(layout, events, controls);
     frame->addWidget(client);
     new ScreenFonts(this, client->client(), layout, controls, events);
-    m_design = clientSize(layout);
     // Until a window manager has framed it, its frame is the style's idea of a title bar and
     // border.
     const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
@@ -44,19 +43,17 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents
 
 void AboutWindow::placeOnScreen(const QMargins &frame)
 {
-    // The client area, not the frame, stands at the fixed place on the screen. Where the screen
-    // is too small for the place, the window moves in; where it is too small for the window,
-    // the client scrolls.
-    const QPoint place(design::twipsToPixels(design::aboutScreenLeft),
-                       design::twipsToPixels(design::aboutScreenTop));
-    const QRect room = screen()->availableGeometry() - frame;
-    const design::ScreenRect placed = design::placeInside(
-        {place.x(), place.y(), place.x() + m_design.width(), place.y() + m_design.height()},
+    // Where the screen is too small for the place, the window moves in; where it is too small
+    // for the window, the client scrolls.
+    const QRect room = screen()->availableGeometry();
+    const design::ScreenRect placed = design::openingFrame(
+        m_layout, design::standardDpi, {frame.left(), frame.top(), frame.right(), frame.bottom()},
         {room.left(), room.top(), room.right() + 1, room.bottom() + 1});
+    const QRect client = QRect(placed.left, placed.top, placed.width(), placed.height()) - frame;
     m_placedWith = frame;
-    m_placedAt = QPoint(placed.left, placed.top);
-    setFixedSize(placed.width(), placed.height());
-    setGeometry(placed.left, placed.top, placed.width(), placed.height());
+    m_placedAt = client.topLeft();
+    setFixedSize(client.size());
+    setGeometry(client);
 }
 
 void AboutWindow::showEvent(QShowEvent *event)

@@ -6,6 +6,7 @@
 #include "ui/design/KeyRoles.h"
 #include "ui/design/Layouts.h"
 #include "ui/design/Mirror.h"
+#include "ui/design/Placement.h"
 #include "ui/design/Speech.h"
 #include "ui/design/TextColour.h"
 #include "ui/design/View.h"
@@ -463,6 +464,70 @@ TEST(KeyRoles, EnterPressesTheFocusedButtonOnEveryWindow)
             }
         }
     }
+}
+
+// Where a window's frame first goes, worked out by hand: the About window's client at its
+// place (2340 and 1935 twips from the screen's corner), any other's at the screen's origin,
+// and each frame then moved inside the work area, no larger than it.
+TEST(Placement, TheClientStandsAtItsPlaceAndTheFrameInsideTheWorkArea)
+{
+    struct Case {
+        const char *what;
+        WindowKind kind;
+        int dpi;
+        FrameMargins frame;
+        ScreenRect workArea;
+        ScreenRect expected;
+    };
+    const Case cases[] = {
+        // 382 x 237 pixels at 156, 129.
+        {"About at its place",
+         WindowKind::About,
+         96,
+         {4, 30, 4, 4},
+         {0, 0, 1920, 1040},
+         {152, 99, 542, 370}},
+        // 573 x 356 pixels at 234, 194.
+        {"About at 144 dpi",
+         WindowKind::About,
+         144,
+         {6, 45, 6, 6},
+         {0, 0, 1920, 1040},
+         {228, 149, 813, 556}},
+        {"About moved in",
+         WindowKind::About,
+         96,
+         {4, 30, 4, 4},
+         {0, 0, 500, 300},
+         {110, 29, 500, 300}},
+        {"About larger than the screen",
+         WindowKind::About,
+         96,
+         {4, 30, 4, 4},
+         {0, 0, 320, 200},
+         {0, 0, 320, 200}},
+        {"About beside a taskbar",
+         WindowKind::About,
+         96,
+         {4, 30, 4, 4},
+         {200, 0, 1920, 1080},
+         {200, 99, 590, 370}},
+        // 686 x 558 pixels.
+        {"the start page",
+         WindowKind::Start,
+         96,
+         {8, 31, 8, 8},
+         {0, 0, 1920, 1040},
+         {0, 0, 702, 597}},
+        {"the start page beside a taskbar",
+         WindowKind::Start,
+         96,
+         {8, 31, 8, 8},
+         {60, 40, 1920, 1080},
+         {60, 40, 762, 637}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(openingFrame(layoutOf(c.kind), c.dpi, c.frame, c.workArea), c.expected) << c.what;
 }
 
 } // namespace
