@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLabel>
 #include <QSignalSpy>
 
 using namespace trivell;
@@ -331,6 +332,17 @@ private slots:
         QCOMPARE(failing(false), QString());
     }
 
+    // The About window's icon is named after the title beside it.
+    void theAboutIconIsNamedAfterTheTitle()
+    {
+        QtProgram shell;
+        shell.showWindow(WindowKind::About);
+        QWidget *about = shell.window(WindowKind::About);
+        QCOMPARE(accessible(child(about, "picIcon"))->text(QAccessible::Name),
+                 child<QLabel>(about, "lblTitle")->text());
+        QCOMPARE(child<QLabel>(about, "lblTitle")->text(), QString("Trivell"));
+    }
+
     void logoCanBeNamedAndPressed()
     {
         QtProgram shell;
@@ -338,6 +350,7 @@ private slots:
         QAccessibleInterface *logo = accessible(child(shell.window(WindowKind::Start), "Image5"));
         QCOMPARE(logo->role(), QAccessible::Button);
         QCOMPARE(logo->text(QAccessible::Name), QString("Korvex logo"));
+        QCOMPARE(logo->text(QAccessible::Description), QString("Starts the training"));
         QAccessibleActionInterface *actions = logo->actionInterface();
         QVERIFY(actions);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));

@@ -9,7 +9,6 @@
 #include "ui/qt/WindowTraits.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -21,7 +20,6 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents
                          QWidget *parent)
     : QDialog(parent), m_layout(layout), m_events(events), m_cancel(design::cancelButton(layout))
 {
-    using design::ControlRole;
     setObjectName(qText(layout.name));
     new WindowTraits(this, layout, events);
     BuiltControls controls;
@@ -35,8 +33,6 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents
     const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     placeOnScreen(QMargins(border, titleBar + border, border, border));
-    controls.get<QLabel>(ControlRole::AboutIcon)
-        ->setAccessibleName(qText(layout.find(ControlRole::Title)->text));
     new KeyRoles(this, layout, controls, events);
     describeForScreenReaders(this, layout, controls);
 }

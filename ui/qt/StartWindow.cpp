@@ -1,7 +1,6 @@
 #include "ui/qt/StartWindow.h"
 
 #include "ui/qt/KeyRoles.h"
-#include "ui/qt/PictureButton.h"
 #include "ui/qt/ScreenFonts.h"
 #include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
@@ -16,7 +15,6 @@ StartWindow::StartWindow(const design::WindowLayout &layout, shell::WindowEvents
                          QWidget *parent)
     : QWidget(parent), m_events(events)
 {
-    using design::ControlRole;
     setObjectName(qText(layout.name));
     new WindowTraits(this, layout, events);
     BuiltControls controls;
@@ -27,9 +25,6 @@ StartWindow::StartWindow(const design::WindowLayout &layout, shell::WindowEvents
     new ScreenFonts(this, client->client(), layout, controls, events);
     resize(clientSize(layout));
 
-    auto *logo = controls.get<PictureButton>(ControlRole::Logo);
-    logo->setAccessibleName(QString::fromLatin1(design::logoName));
-    logo->setAccessibleDescription(QStringLiteral("Starts the training"));
     new KeyRoles(this, layout, controls, events);
     describeForScreenReaders(this, layout, controls);
 }

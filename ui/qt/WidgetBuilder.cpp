@@ -70,8 +70,8 @@ QWidget *createControl(const ControlLayout &control, shell::WindowEvents &events
     return nullptr;
 }
 
-// A control that shows no text is named by its label: a screen reader says the label's text,
-// and hears that the label labels it (the label's buddy).
+// A control that shows no text is named by its label: a screen reader hears that the label
+// labels it (the label's buddy), and says its text (describeForScreenReaders).
 void nameByLabels(QWidget *client, const WindowLayout &layout)
 {
     for (const ControlLayout &control : layout.controls) {
@@ -82,7 +82,6 @@ void nameByLabels(QWidget *client, const WindowLayout &layout)
             client->findChild<QLabel *>(qText(label->name), Qt::FindDirectChildrenOnly);
         auto *named = client->findChild<QWidget *>(qText(control.name), Qt::FindDirectChildrenOnly);
         labelWidget->setBuddy(named);
-        named->setAccessibleName(labelWidget->text());
     }
 }
 

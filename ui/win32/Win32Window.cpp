@@ -204,15 +204,23 @@ Win32Window::~Win32Window()
 void Win32Window::describeForScreenReaders()
 {
     // A window's name is its text (a borderless window shows none); a control that shows no
-    // text is named by the label just before it in Z order. What the window is for, and what
+    // text is named by the label just before it in Z order, the logo by its text, an icon by
+    // its annotation. What the window is for, and what
     // describes a control, are their descriptions.
     screenreader::describe(hwnd(), design::passage(design::openingTexts(m_layout)));
     m_described.push_back(hwnd());
     for (const BuiltControl &control : m_controls) {
-        const std::string description = design::descriptionOf(m_layout, *control.design);
-        if (description.empty())
+        const design::ControlLayout &design = *control.design;
+        // A picture shows no text, nor is it named by a label before it: its name is given.
+        const std::string name =
+            design.kind == ControlKind::Icon ? design::nameOf(m_layout, design) : std::string();
+        const std::string description = design::descriptionOf(m_layout, design);
+        if (name.empty() && description.empty())
             continue;
-        screenreader::describe(control.hwnd, description);
+        if (!name.empty())
+            screenreader::name(control.hwnd, name);
+        if (!description.empty())
+            screenreader::describe(control.hwnd, description);
         m_described.push_back(control.hwnd);
     }
 }

@@ -134,7 +134,10 @@ TEST(Speech, EachWindowsNameOpeningWordsAndDescriptions)
         EXPECT_EQ(list ? descriptionOf(layout, *list) : "", c.list);
         for (const ControlLayout &control : layout.controls) {
             if (&control != list) {
-                EXPECT_EQ(descriptionOf(layout, control), "") << control.name;
+                // The logo does what no label beside it says.
+                EXPECT_EQ(descriptionOf(layout, control),
+                          control.kind == ControlKind::Logo ? "Starts the training" : "")
+                    << control.name;
             }
         }
     }
@@ -150,6 +153,34 @@ TEST(Speech, EachWindowsNameOpeningWordsAndDescriptions)
     EXPECT_EQ(opening[3], "Programmed by: Halvorn");
     EXPECT_EQ(opening[4].rfind("E-mail: ", 0), 0u);
     EXPECT_EQ(opening[5].rfind("Homepage ", 0), 0u);
+}
+
+// What names a control that shows no text of its own: the list its label, the logo its
+// spoken name, About's icon the title beside it (as the window is created); every other control
+// is named by its own text.
+TEST(Speech, ControlsWithoutTextOfTheirOwnAreNamed)
+{
+    WindowLayout about = layoutOf(WindowKind::About);
+    for (ControlLayout &control : about.controls)
+        if (control.role == ControlRole::Title)
+            control.text = "Trivell";
+    const WindowLayout start = layoutOf(WindowKind::Start);
+    const WindowLayout second = layoutOf(WindowKind::Question2);
+    struct Case {
+        const WindowLayout *layout;
+        ControlRole role;
+        std::string name;
+    };
+    const Case cases[] = {
+        {&start, ControlRole::Logo, "Korvex logo"},
+        {&about, ControlRole::AboutIcon, "Trivell"},
+        {&second, ControlRole::List, question(2).prompt},
+        {&start, ControlRole::StartExit, ""},
+        {&about, ControlRole::Ok, ""},
+        {&second, ControlRole::Grade, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(nameOf(*c.layout, *c.layout->find(c.role)), c.name) << c.layout->name;
 }
 
 TEST(Speech, APassageMakesEachTextASentence)
