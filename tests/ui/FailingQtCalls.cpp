@@ -57,11 +57,9 @@ using trivell::ui::testing::QtCall;
 extern "C" {
 void __real__ZN7QWidget11resizeEventEP12QResizeEvent(QWidget *, QResizeEvent *);
 void __real__ZN7QWidget9showEventEP10QShowEvent(QWidget *, QShowEvent *);
-void __real__ZN7QWidget11changeEventEP6QEvent(QWidget *, QEvent *);
 void __real__ZN7QDialog9showEventEP10QShowEvent(QDialog *, QShowEvent *);
 bool __real__ZN7QDialog11eventFilterEP7QObjectP6QEvent(QDialog *, QObject *, QEvent *);
 bool __real__ZN7QObject11eventFilterEPS_P6QEvent(QObject *, QObject *, QEvent *);
-void __real__ZN15QAbstractButton13keyPressEventEP9QKeyEvent(QAbstractButton *, QKeyEvent *);
 void __real__ZN8QPainter8fillRectERK5QRectRK6QColor(QPainter *, const QRect &, const QColor &);
 void __real__ZN8QPainter10drawPixmapERK6QRectFRK7QPixmapS2_(QPainter *, const QRectF &,
                                                             const QPixmap &, const QRectF &);
@@ -75,11 +73,6 @@ void __wrap__ZN7QWidget9showEventEP10QShowEvent(QWidget *self, QShowEvent *event
 {
     failIfDue(QtCall::WidgetShowEvent, self);
     __real__ZN7QWidget9showEventEP10QShowEvent(self, event);
-}
-void __wrap__ZN7QWidget11changeEventEP6QEvent(QWidget *self, QEvent *event)
-{
-    failIfDue(QtCall::WidgetChangeEvent, self);
-    __real__ZN7QWidget11changeEventEP6QEvent(self, event);
 }
 void __wrap__ZN7QDialog9showEventEP10QShowEvent(QDialog *self, QShowEvent *event)
 {
@@ -96,11 +89,6 @@ bool __wrap__ZN7QObject11eventFilterEPS_P6QEvent(QObject *self, QObject *watched
 {
     failIfDue(QtCall::ObjectEventFilter, self);
     return __real__ZN7QObject11eventFilterEPS_P6QEvent(self, watched, event);
-}
-void __wrap__ZN15QAbstractButton13keyPressEventEP9QKeyEvent(QAbstractButton *self, QKeyEvent *event)
-{
-    failIfDue(QtCall::ButtonKeyPress, self);
-    __real__ZN15QAbstractButton13keyPressEventEP9QKeyEvent(self, event);
 }
 void __wrap__ZN8QPainter8fillRectERK5QRectRK6QColor(QPainter *self, const QRect &rect,
                                                     const QColor &colour)

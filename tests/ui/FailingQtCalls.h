@@ -9,11 +9,9 @@ namespace trivell::ui::testing {
 enum class QtCall {
     WidgetResizeEvent, // QWidget::resizeEvent
     WidgetShowEvent,   // QWidget::showEvent
-    WidgetChangeEvent, // QWidget::changeEvent
     DialogShowEvent,   // QDialog::showEvent
     DialogEventFilter, // QDialog::eventFilter
     ObjectEventFilter, // QObject::eventFilter
-    ButtonKeyPress,    // QAbstractButton::keyPressEvent
     FillRect,          // QPainter::fillRect(const QRect &, const QColor &), on that class's widget
     DrawPixmap,        // QPainter::drawPixmap(const QRectF &, const QPixmap &, const QRectF &)
 };

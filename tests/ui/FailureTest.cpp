@@ -225,13 +225,15 @@ private slots:
              nothing, clickLogo},
             {"a coloured label's watch on its window", QtCall::ObjectEventFilter,
              "trivell::ui::ColouredLabel", openAbout, darkPalette(WindowKind::About)},
-            {"the start page's change of palette", QtCall::WidgetChangeEvent,
-             "trivell::ui::StartWindow", nothing, darkPalette(WindowKind::Start)},
-            {"a key on the logo", QtCall::ButtonKeyPress, "trivell::ui::PictureButton", nothing,
+            {"the start page's watch on its palette", QtCall::ObjectEventFilter,
+             "trivell::ui::WindowTraits", nothing, darkPalette(WindowKind::Start)},
+            {"Enter on the logo", QtCall::ObjectEventFilter, "trivell::ui::KeyRoles",
              [](FailingProgram &p) {
-                 auto *logo = child<QAbstractButton>(p.window(WindowKind::Start), "Image5");
-                 logo->setFocus();
-                 QTest::keyClick(logo, Qt::Key_Space);
+                 child<QAbstractButton>(p.window(WindowKind::Start), "Image5")->setFocus();
+             },
+             [](FailingProgram &p) {
+                 QTest::keyClick(child<QAbstractButton>(p.window(WindowKind::Start), "Image5"),
+                                 Qt::Key_Return);
              }},
             {"the logo's painting", QtCall::DrawPixmap, "trivell::ui::PictureButton", nothing,
              repaint(WindowKind::Start)},

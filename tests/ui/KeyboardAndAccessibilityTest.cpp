@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLabel>
 #include <QSignalSpy>
 
 using namespace trivell;
@@ -186,6 +187,49 @@ private slots:
         }
     }
 
+    // Enter and the number pad's Enter press what the design says for the control they are
+    // typed on, on every window: that button or picture itself, else the window's default
+    // button, else nothing.
+    void enterPressesWhatTheDesignSays()
+    {
+        struct Used : shell::WindowEvents {
+            std::vector<std::pair<design::ControlRole, std::size_t>> uses;
+            void controlUsed(design::ControlRole role, std::size_t choice) override
+            {
+                uses.emplace_back(role, choice);
+            }
+            void menuUsed(design::MenuRole) override {}
+            void closeRequested() override {}
+            void failed() noexcept override {}
+        };
+        QtFace face;
+        for (int k = 0; k <= int(WindowKind::About); ++k) {
+            const design::WindowLayout layout = design::layoutOf(WindowKind(k));
+            Used used;
+            const std::unique_ptr<shell::FaceWindow> window = face.createWindow(layout, used);
+            for (const design::ControlLayout &control : layout.controls) {
+                if (!design::takesFocus(control.kind))
+                    continue;
+                const design::ControlLayout *pressed = design::enterPresses(layout, &control);
+                for (const auto &[key, modifiers] :
+                     {std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier)},
+                      std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+                    used.uses.clear();
+                    QTest::keyClick(child(widgetOf(window.get()), qPrintable(qText(control.name))),
+                                    key, modifiers);
+                    const QString what = qText(layout.name + ", Enter on " + control.name);
+                    if (!pressed) {
+                        QVERIFY2(used.uses.empty(), qPrintable(what));
+                        continue;
+                    }
+                    QVERIFY2(used.uses.size() == 1 && used.uses[0].first == pressed->role &&
+                                 used.uses[0].second == pressed->choice,
+                             qPrintable(what));
+                }
+            }
+        }
+    }
+
     void controlsTellTheirRoleNameAndState()
     {
         QtProgram shell;
@@ -288,6 +332,17 @@ private slots:
         QCOMPARE(failing(false), QString());
     }
 
+    // The About window's icon is named after the title beside it.
+    void theAboutIconIsNamedAfterTheTitle()
+    {
+        QtProgram shell;
+        shell.showWindow(WindowKind::About);
+        QWidget *about = shell.window(WindowKind::About);
+        QCOMPARE(accessible(child(about, "picIcon"))->text(QAccessible::Name),
+                 child<QLabel>(about, "lblTitle")->text());
+        QCOMPARE(child<QLabel>(about, "lblTitle")->text(), QString("Trivell"));
+    }
+
     void logoCanBeNamedAndPressed()
     {
         QtProgram shell;
@@ -295,6 +350,7 @@ private slots:
         QAccessibleInterface *logo = accessible(child(shell.window(WindowKind::Start), "Image5"));
         QCOMPARE(logo->role(), QAccessible::Button);
         QCOMPARE(logo->text(QAccessible::Name), QString("Korvex logo"));
+        QCOMPARE(logo->text(QAccessible::Description), QString("Starts the training"));
         QAccessibleActionInterface *actions = logo->actionInterface();
         QVERIFY(actions);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));

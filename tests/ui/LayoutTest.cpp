@@ -411,6 +411,62 @@ private slots:
 
     // Run once at the normal scale and once with QT_SCALE_FACTOR=2: the layout stays in logical
     // pixels, the texts are drawn with twice the pixels and none is cut off.
+    // Each window takes its frame, taskbar entry and background from its design, whatever the
+    // kind of window: every kind is built here with every frame and both backgrounds.
+    void windowTraitsComeFromTheDesign()
+    {
+        struct NoEvents : shell::WindowEvents {
+            void controlUsed(design::ControlRole, std::size_t) override {}
+            void menuUsed(design::MenuRole) override {}
+            void closeRequested() override {}
+            void failed() noexcept override {}
+        } events;
+        // A menu bar's colour of its own, so that the two backgrounds differ.
+        const QPalette menuBar = QApplication::palette("QMenuBar");
+        QApplication::setPalette(QPalette(QColor(10, 120, 30)), "QMenuBar");
+        const QColor menuColour = QApplication::palette("QMenuBar").color(QPalette::Button);
+        const QColor dialogColour = QApplication::palette().color(QPalette::Window);
+        QtFace face;
+        for (WindowKind kind :
+             {WindowKind::Start, questionWindow(1), questionWindow(2), WindowKind::About}) {
+            for (design::Frame frame :
+                 {design::Frame::Sizable, design::Frame::Borderless, design::Frame::FixedDialog}) {
+                for (bool taskbarEntry : {true, false}) {
+                    design::WindowLayout layout = design::layoutOf(kind);
+                    layout.frame = frame;
+                    layout.taskbarEntry = taskbarEntry;
+                    layout.background =
+                        taskbarEntry ? design::Background::MenuBar : design::Background::ButtonFace;
+                    const std::unique_ptr<shell::FaceWindow> window =
+                        face.createWindow(layout, events);
+                    const QWidget *widget = widgetOf(window.get());
+                    const QString what = QString("%1, frame %2, taskbar entry %3")
+                                             .arg(QString::fromStdString(layout.name))
+                                             .arg(int(frame))
+                                             .arg(taskbarEntry);
+                    const Qt::WindowFlags flags = widget->windowFlags();
+                    QVERIFY2(widget->windowType() == (taskbarEntry ? Qt::Window : Qt::Tool),
+                             qPrintable(what));
+                    QVERIFY2(bool(flags & Qt::FramelessWindowHint) ==
+                                 (frame == design::Frame::Borderless),
+                             qPrintable(what));
+                    QVERIFY2(bool(flags & Qt::MSWindowsFixedSizeDialogHint) ==
+                                 (frame == design::Frame::FixedDialog),
+                             qPrintable(what));
+                    if (frame == design::Frame::FixedDialog)
+                        QVERIFY2((flags & Qt::CustomizeWindowHint) &&
+                                     (flags & Qt::WindowCloseButtonHint) &&
+                                     !(flags & Qt::WindowMaximizeButtonHint),
+                                 qPrintable(what));
+                    QVERIFY2(widget->palette().color(QPalette::Window) ==
+                                 (taskbarEntry ? menuColour : dialogColour),
+                             qPrintable(what));
+                }
+            }
+        }
+        QApplication::setPalette(menuBar, "QMenuBar");
+    }
+
     void textsFitTheirBoxes()
     {
         QtProgram shell;

@@ -198,6 +198,8 @@ const WindowLayout &startLayout()
             WindowKind::Start,   "Startpage", "Startpage", Frame::Sizable, true, true,
             Background::MenuBar, 10290,       8370,        arial825,       {},   {}};
         ControlLayout logo{K::Logo, R::Logo, "Image5", {}, {360, 5760, 1890, 720}, arial825};
+        logo.spokenName = logoName;
+        logo.spokenDescription = "Starts the training";
         logo.picture = Asset::Logo;
         start.controls = {
             {K::Button, R::StartExit, "Command2", "E&xit", {3120, 5760, 1935, 735}, arial12},
@@ -250,6 +252,7 @@ const WindowLayout &aboutLayout()
             homepage(identity::homepage);
         ControlLayout icon{K::Icon, R::AboutIcon, "picIcon", {}, {240, 240, 540, 540}, arial825};
         icon.picture = Asset::AboutIcon;
+        icon.namedAfter = "lblTitle";
         // An etched separator: a grey line with a white one just below it.
         ControlLayout grey{K::Line,
                            R::None,

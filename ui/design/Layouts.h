@@ -76,6 +76,12 @@ struct ControlLayout {
     std::string labelledBy = {};
     // The labels whose texts describe the control, for screen readers (ui/design/Speech.h).
     std::vector<std::string> describedBy = {};
+    // The control whose text names this one, where no label stands beside it (About's icon is
+    // named after the title).
+    std::string namedAfter = {};
+    // What a screen reader says for a control that nothing on the screen names or describes.
+    std::string spokenName = {};
+    std::string spokenDescription = {};
 };
 
 enum class Frame {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/design/Layouts.h"
+#include "ui/design/Twips.h"
+
 #include <algorithm>
 
 namespace trivell::design {
@@ -28,6 +31,30 @@ constexpr ScreenRect placeInside(const ScreenRect &frame, const ScreenRect &work
     const int left = std::clamp(frame.left, workArea.left, workArea.right - width);
     const int top = std::clamp(frame.top, workArea.top, workArea.bottom - height);
     return {left, top, left + width, top + height};
+}
+
+// How far a window's frame reaches beyond its client area on each side, in pixels.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Where a window's frame goes when it is first shown, in pixels at `dpi`, around a client of
+// the design's size: the About window's client at its fixed place on the screen (a frame of
+// its own cannot stand there: the client does), any other's at the screen's origin; then
+// inside the work area, as placeInside() moves it. The client is what the frame leaves.
+constexpr ScreenRect openingFrame(const WindowLayout &layout, int dpi, const FrameMargins &frame,
+                                  const ScreenRect &workArea)
+{
+    const bool fixedPlace = layout.frame == Frame::FixedDialog;
+    const int left = fixedPlace ? twipsToPixels(aboutScreenLeft, dpi) : 0;
+    const int top = fixedPlace ? twipsToPixels(aboutScreenTop, dpi) : 0;
+    return placeInside({left - frame.left, top - frame.top,
+                        left + twipsToPixels(layout.clientWidth, dpi) + frame.right,
+                        top + twipsToPixels(layout.clientHeight, dpi) + frame.bottom},
+                       workArea);
 }
 
 } // namespace trivell::design

@@ -55,8 +55,21 @@ std::string passage(const std::vector<std::string> &texts)
     return joined;
 }
 
+std::string nameOf(const WindowLayout &layout, const ControlLayout &control)
+{
+    if (const ControlLayout *label = layout.labelOf(control))
+        return label->text;
+    if (!control.namedAfter.empty())
+        for (const ControlLayout &named : layout.controls)
+            if (named.name == control.namedAfter)
+                return named.text;
+    return control.spokenName;
+}
+
 std::string descriptionOf(const WindowLayout &layout, const ControlLayout &control)
 {
+    if (control.describedBy.empty())
+        return control.spokenDescription;
     std::vector<std::string> texts;
     for (const std::string &name : control.describedBy)
         for (const ControlLayout &label : layout.controls)

@@ -26,9 +26,14 @@ std::vector<std::string> openingTexts(const WindowLayout &layout);
 // none of its own.
 std::string passage(const std::vector<std::string> &texts);
 
-// What describes a control: the texts of its `describedBy` labels, as a passage; empty for a
-// control that nothing describes. A question's list is described by the question's
-// descriptions, which tell what each row of the order stands for.
+// What a screen reader names a control with that shows no text of its own: its label's text
+// (`labelledBy`), the text of the control it is named after (`namedAfter`), or its spoken name;
+// empty for a control whose own text names it.
+std::string nameOf(const WindowLayout &layout, const ControlLayout &control);
+
+// What describes a control: the texts of its `describedBy` labels, as a passage, else its spoken
+// description; empty for a control that nothing describes. A question's list is described by the
+// question's descriptions, which tell what each row of the order stands for.
 std::string descriptionOf(const WindowLayout &layout, const ControlLayout &control);
 
 // What a question says once a choice has joined its list: the row's text and its place among

@@ -2,12 +2,13 @@
 
 #include "ui/design/KeyRoles.h"
 #include "ui/design/Placement.h"
+#include "ui/qt/KeyRoles.h"
 #include "ui/qt/ScreenFonts.h"
 #include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
+#include "ui/qt/WindowTraits.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -17,48 +18,38 @@ namespace trivell::ui {
 
 AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                          QWidget *parent)
-    : QDialog(parent), m_events(events), m_cancel(design::cancelButton(layout))
+    : QDialog(parent), m_layout(layout), m_events(events), m_cancel(design::cancelButton(layout))
 {
-    using design::ControlRole;
     setObjectName(qText(layout.name));
-    // A fixed dialog frame with a close box only. A dialog without an owner window would get a
-    // taskbar entry of its own; a tool window does not.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    new WindowTraits(this, layout, events);
     BuiltControls controls;
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
     ScrollingClient *client = buildScrollingClient(layout, events, controls);
     frame->addWidget(client);
     new ScreenFonts(this, client->client(), layout, controls, events);
-    m_design = clientSize(layout);
     // Until a window manager has framed it, its frame is the style's idea of a title bar and
     // border.
     const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     placeOnScreen(QMargins(border, titleBar + border, border, border));
-    setWindowTitle(qText(layout.caption));
-    controls.get<QLabel>(ControlRole::AboutIcon)
-        ->setAccessibleName(qText(layout.find(ControlRole::Title)->text));
-    wireKeyRoles(layout, controls);
+    new KeyRoles(this, layout, controls, events);
     describeForScreenReaders(this, layout, controls);
 }
 
 void AboutWindow::placeOnScreen(const QMargins &frame)
 {
-    // The client area, not the frame, stands at the fixed place on the screen. Where the screen
-    // is too small for the place, the window moves in; where it is too small for the window,
-    // the client scrolls.
-    const QPoint place(design::twipsToPixels(design::aboutScreenLeft),
-                       design::twipsToPixels(design::aboutScreenTop));
-    const QRect room = screen()->availableGeometry() - frame;
-    const design::ScreenRect placed = design::placeInside(
-        {place.x(), place.y(), place.x() + m_design.width(), place.y() + m_design.height()},
+    // Where the screen is too small for the place, the window moves in; where it is too small
+    // for the window, the client scrolls.
+    const QRect room = screen()->availableGeometry();
+    const design::ScreenRect placed = design::openingFrame(
+        m_layout, design::standardDpi, {frame.left(), frame.top(), frame.right(), frame.bottom()},
         {room.left(), room.top(), room.right() + 1, room.bottom() + 1});
+    const QRect client = QRect(placed.left, placed.top, placed.width(), placed.height()) - frame;
     m_placedWith = frame;
-    m_placedAt = QPoint(placed.left, placed.top);
-    setFixedSize(placed.width(), placed.height());
-    setGeometry(placed.left, placed.top, placed.width(), placed.height());
+    m_placedAt = client.topLeft();
+    setFixedSize(client.size());
+    setGeometry(client);
 }
 
 void AboutWindow::showEvent(QShowEvent *event)

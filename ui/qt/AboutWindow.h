@@ -28,9 +28,9 @@ private:
     void placeWithItsFrame();
     void placeOnScreen(const QMargins &frame);
 
+    const design::WindowLayout &m_layout;
     shell::WindowEvents &m_events;
     const design::ControlLayout *m_cancel;
-    QSize m_design;        // the client's size by its design
     QMargins m_placedWith; // the frame it was placed with
     QPoint m_placedAt;     // and where its client was placed
     bool m_framed = false; // placed with its real frame: it stays where it is put from now on

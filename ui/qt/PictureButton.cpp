@@ -2,7 +2,6 @@
 
 #include "ui/qt/ReportingFailure.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -19,17 +18,6 @@ PictureButton::PictureButton(const QPixmap &picture, shell::WindowEvents &events
 QSize PictureButton::sizeHint() const
 {
     return m_picture.deviceIndependentSize().toSize();
-}
-
-void PictureButton::keyPressEvent(QKeyEvent *event)
-{
-    reportingFailure(m_events, [&] {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-            !event->isAutoRepeat())
-            click();
-        else
-            QAbstractButton::keyPressEvent(event);
-    });
 }
 
 void PictureButton::paintEvent(QPaintEvent *)

@@ -8,7 +8,7 @@
 namespace trivell::ui {
 
 // A picture that reports clicks, like a button without a face of its own. It takes the focus
-// from the Tab key only, and Space or Enter click it.
+// from the Tab key only, and Space clicks it (Enter too: KeyRoles.h).
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -17,7 +17,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override; // Enter clicks, as Space does
 
 private:
     QPixmap m_picture;

@@ -1,8 +1,10 @@
 #include "ui/qt/QuestionWindow.h"
 
+#include "ui/qt/KeyRoles.h"
 #include "ui/qt/ScreenFonts.h"
 #include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
+#include "ui/qt/WindowTraits.h"
 
 #include <QCloseEvent>
 #include <QListView>
@@ -18,6 +20,7 @@ QuestionWindow::QuestionWindow(const design::WindowLayout &layout, shell::Window
 {
     using design::ControlRole;
     setObjectName(qText(layout.name));
+    new WindowTraits(this, layout, events);
 
     BuiltControls controls;
     ScrollingClient *client = buildScrollingClient(layout, events, controls);
@@ -25,18 +28,15 @@ QuestionWindow::QuestionWindow(const design::WindowLayout &layout, shell::Window
     new ScreenFonts(this, client->client(), layout, controls, events); // the menu bar's too
 
     QSize size = clientSize(layout);
-    if (layout.frame == design::Frame::Sizable) {
-        setWindowTitle(qText(layout.caption));
+    if (!layout.menus.empty()) {
         buildMenus(layout.menus);
         size.rheight() += menuBar()->sizeHint().height();
-    } else {
-        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     }
     resize(size);
 
     m_rows = qobject_cast<QStringListModel *>(controls.get<QListView>(ControlRole::List)->model());
     m_answerButtons = controls.answers;
-    wireKeyRoles(layout, controls);
+    new KeyRoles(this, layout, controls, events);
     describeForScreenReaders(this, layout, controls);
 }
 

@@ -50,6 +50,8 @@ void describeForScreenReaders(QWidget *window, const design::WindowLayout &layou
     const std::vector<std::string> opening = design::openingTexts(layout);
     window->setAccessibleDescription(qText(design::passage(opening)));
     for (const auto &[control, widget] : controls.byDesign) {
+        if (const std::string name = design::nameOf(layout, *control); !name.empty())
+            widget->setAccessibleName(qText(name));
         if (const std::string described = design::descriptionOf(layout, *control);
             !described.empty())
             widget->setAccessibleDescription(qText(described));

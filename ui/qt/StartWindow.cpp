@@ -1,11 +1,11 @@
 #include "ui/qt/StartWindow.h"
 
-#include "ui/qt/PictureButton.h"
+#include "ui/qt/KeyRoles.h"
 #include "ui/qt/ScreenFonts.h"
 #include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
+#include "ui/qt/WindowTraits.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
@@ -15,9 +15,8 @@ StartWindow::StartWindow(const design::WindowLayout &layout, shell::WindowEvents
                          QWidget *parent)
     : QWidget(parent), m_events(events)
 {
-    using design::ControlRole;
     setObjectName(qText(layout.name));
-    setWindowTitle(qText(layout.caption));
+    new WindowTraits(this, layout, events);
     BuiltControls controls;
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
@@ -26,40 +25,8 @@ StartWindow::StartWindow(const design::WindowLayout &layout, shell::WindowEvents
     new ScreenFonts(this, client->client(), layout, controls, events);
     resize(clientSize(layout));
 
-    takeMenuBarColours();
-    setAutoFillBackground(true);
-
-    auto *logo = controls.get<PictureButton>(ControlRole::Logo);
-    logo->setAccessibleName(QString::fromLatin1(design::logoName));
-    logo->setAccessibleDescription(QStringLiteral("Starts the training"));
-    wireKeyRoles(layout, controls);
+    new KeyRoles(this, layout, controls, events);
     describeForScreenReaders(this, layout, controls);
-}
-
-void StartWindow::takeMenuBarColours()
-{
-    // The page takes the colour of the system's menu bar, and its labels the text colour that
-    // goes with it.
-    const QPalette menuBar = QApplication::palette("QMenuBar");
-    const QColor background = menuBar.color(QPalette::Button),
-                 text = menuBar.color(QPalette::ButtonText);
-    if (testAttribute(Qt::WA_SetPalette) && palette().color(QPalette::Window) == background &&
-        palette().color(QPalette::WindowText) == text)
-        return; // setting the palette tells the window again
-    QPalette own;
-    own.setColor(QPalette::Window, background);
-    own.setColor(QPalette::WindowText, text);
-    setPalette(own);
-}
-
-void StartWindow::changeEvent(QEvent *event)
-{
-    reportingFailure(m_events, [&] {
-        QWidget::changeEvent(event);
-        // The system's colours changed (a high-contrast scheme, say).
-        if (event->type() == QEvent::PaletteChange)
-            takeMenuBarColours();
-    });
 }
 
 void StartWindow::closeEvent(QCloseEvent *event)

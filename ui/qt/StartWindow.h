@@ -15,12 +15,9 @@ public:
                 QWidget *parent = nullptr);
 
 protected:
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void takeMenuBarColours();
-
     shell::WindowEvents &m_events;
 };
 

@@ -40,12 +40,8 @@ QWidget *createControl(const ControlLayout &control, shell::WindowEvents &events
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
-    case ControlKind::Button: {
-        // Enter presses the focused button, as Space does, on every window.
-        auto *button = new QPushButton(qText(control.text), client);
-        button->setAutoDefault(true);
-        return button;
-    }
+    case ControlKind::Button:
+        return new QPushButton(qText(control.text), client);
     case ControlKind::List: {
         // Rows of one height, laid out in batches: appending a row costs the same however long
         // the list has grown. Selecting a row changes nothing.
@@ -74,8 +70,8 @@ QWidget *createControl(const ControlLayout &control, shell::WindowEvents &events
     return nullptr;
 }
 
-// A control that shows no text is named by its label: a screen reader says the label's text,
-// and hears that the label labels it (the label's buddy).
+// A control that shows no text is named by its label: a screen reader hears that the label
+// labels it (the label's buddy), and says its text (describeForScreenReaders).
 void nameByLabels(QWidget *client, const WindowLayout &layout)
 {
     for (const ControlLayout &control : layout.controls) {
@@ -86,7 +82,6 @@ void nameByLabels(QWidget *client, const WindowLayout &layout)
             client->findChild<QLabel *>(qText(label->name), Qt::FindDirectChildrenOnly);
         auto *named = client->findChild<QWidget *>(qText(control.name), Qt::FindDirectChildrenOnly);
         labelWidget->setBuddy(named);
-        named->setAccessibleName(labelWidget->text());
     }
 }
 
@@ -198,14 +193,6 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
     }
     nameByLabels(client, layout);
     return built;
-}
-
-void wireKeyRoles(const design::WindowLayout &layout, const BuiltControls &controls)
-{
-    if (const design::ControlLayout *first = design::initialFocus(layout))
-        controls.byDesign.at(first)->setFocus();
-    if (const design::ControlLayout *button = design::defaultButton(layout))
-        qobject_cast<QPushButton *>(controls.byDesign.at(button))->setDefault(true);
 }
 
 } // namespace trivell::ui

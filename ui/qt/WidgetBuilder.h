@@ -47,12 +47,6 @@ BuiltControls buildControls(QWidget *client, const design::WindowLayout &layout,
 ScrollingClient *buildScrollingClient(const design::WindowLayout &layout,
                                       shell::WindowEvents &events, BuiltControls &built);
 
-// The keyboard's roles as the design gives them (ui/design/KeyRoles.h): the control that has the
-// focus when the window opens, and the window's default button. Enter presses the focused
-// button on every window (each is an auto-default one), which then shows the default frame.
-// Called once the window holds its controls: the dialog's default is its own from then on.
-void wireKeyRoles(const design::WindowLayout &layout, const BuiltControls &controls);
-
 // The layout's client area in logical pixels.
 QSize clientSize(const design::WindowLayout &layout);
 

@@ -2,18 +2,22 @@
 
 #include "text/Utf16.h"
 
+#include <iterator>
+
 #include <oleacc.h>
 #include <uiautomationcore.h>
 
 namespace trivell::win32::screenreader {
 namespace {
 
-// Dynamic Annotation's class and interface, and MSAA's Description property (oleacc.h), here so
-// that the program links to nothing of oleacc.
+// Dynamic Annotation's class and interface, and MSAA's Name and Description properties (oleacc.h),
+// here so that the program links to nothing of oleacc.
 constexpr CLSID accPropServices = {
     0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
 constexpr IID accPropServicesInterface = {
     0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+constexpr GUID nameProperty = {
+    0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
 constexpr GUID descriptionProperty = {
     0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
 
@@ -96,10 +100,19 @@ void describe(HWND hwnd, const std::string &description)
                                  text::toUtf16Shown(description).c_str());
 }
 
-void forget(HWND hwnd)
+void name(HWND hwnd, const std::string &name)
 {
     if (IAccPropServices *services = annotations())
-        services->ClearHwndProps(hwnd, DWORD(OBJID_CLIENT), CHILDID_SELF, &descriptionProperty, 1);
+        services->SetHwndPropStr(hwnd, DWORD(OBJID_CLIENT), CHILDID_SELF, nameProperty,
+                                 text::toUtf16Shown(name).c_str());
+}
+
+void forget(HWND hwnd)
+{
+    const MSAAPROPID given[] = {nameProperty, descriptionProperty};
+    if (IAccPropServices *services = annotations())
+        services->ClearHwndProps(hwnd, DWORD(OBJID_CLIENT), CHILDID_SELF, given,
+                                 int(std::size(given)));
 }
 
 void announce(HWND window, const std::string &text)

@@ -3,6 +3,7 @@
 #include "text/Utf16.h"
 #include "ui/design/Fonts.h"
 #include "ui/design/KeyRoles.h"
+#include "ui/design/Speech.h"
 
 #include <stdexcept>
 #include <string>
@@ -111,7 +112,7 @@ std::vector<BuiltControl> buildControls(HWND parent, const design::WindowLayout 
     for (const design::ControlLayout &control : layout.controls) {
         const RECT r = toPixels(control.rect, dpi);
         const std::wstring text = text::toUtf16Shown(
-            control.kind == ControlKind::Logo ? std::string_view(design::logoName) : control.text);
+            control.kind == ControlKind::Logo ? design::nameOf(layout, control) : control.text);
         HWND hwnd = ::CreateWindowExW(
             0, classOf(control.kind), text.c_str(), styleOf(control, &control == framed), r.left,
             r.top, r.right - r.left, r.bottom - r.top, parent,

@@ -152,23 +152,15 @@ Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents
 {
     registerClass(&Win32Window::procedure);
     const FrameStyle frame = frameStyle(m_layout.frame);
-    const int width = design::twipsToPixels(m_layout.clientWidth, dpi);
-    const int height = design::twipsToPixels(m_layout.clientHeight, dpi);
-    RECT r{0, 0, width, height};
-    if (m_layout.frame == design::Frame::FixedDialog) {
-        // The client area, not the frame, stands at the fixed place on the screen.
-        const int left = design::twipsToPixels(design::aboutScreenLeft, dpi);
-        const int top = design::twipsToPixels(design::aboutScreenTop, dpi);
-        r = {left, top, left + width, top + height};
-    }
     BuiltMenu menu = buildMenu(m_layout.menus, firstMenuId);
-    dpi::adjustWindowRect(r, frame.style, bool(menu.bar), frame.extended, dpi);
     // The frame lies inside the work area, so that Restore brings a maximized window back with
     // its title bar on the screen. Where the screen is too small for the About window's place,
     // the window moves in; where it is too small for a window, the client scrolls.
-    const design::ScreenRect placed =
-        design::placeInside({r.left, r.top, r.right, r.bottom}, workArea());
-    r = {placed.left, placed.top, placed.right, placed.bottom};
+    RECT edges{0, 0, 0, 0};
+    dpi::adjustWindowRect(edges, frame.style, bool(menu.bar), frame.extended, dpi);
+    const design::ScreenRect placed = design::openingFrame(
+        m_layout, dpi, {-edges.left, -edges.top, edges.right, edges.bottom}, workArea());
+    const RECT r{placed.left, placed.top, placed.right, placed.bottom};
     // Owned windows get no taskbar entry; the framed ones with one are not owned. The window
     // is bound to this object from its first message on (WM_NCCREATE); should the rest of
     // this constructor fail, it is unbound and destroyed with m_hwnd.
@@ -219,15 +211,23 @@ Win32Window::~Win32Window()
 void Win32Window::describeForScreenReaders()
 {
     // A window's name is its text (a borderless window shows none); a control that shows no
-    // text is named by the label just before it in Z order. What the window is for, and what
+    // text is named by the label just before it in Z order, the logo by its text, an icon by
+    // its annotation. What the window is for, and what
     // describes a control, are their descriptions.
     screenreader::describe(hwnd(), design::passage(design::openingTexts(m_layout)));
     m_described.push_back(hwnd());
     for (const BuiltControl &control : m_controls) {
-        const std::string description = design::descriptionOf(m_layout, *control.design);
-        if (description.empty())
+        const design::ControlLayout &design = *control.design;
+        // A picture shows no text, nor is it named by a label before it: its name is given.
+        const std::string name =
+            design.kind == ControlKind::Icon ? design::nameOf(m_layout, design) : std::string();
+        const std::string description = design::descriptionOf(m_layout, design);
+        if (name.empty() && description.empty())
             continue;
-        screenreader::describe(control.hwnd, description);
+        if (!name.empty())
+            screenreader::name(control.hwnd, name);
+        if (!description.empty())
+            screenreader::describe(control.hwnd, description);
         m_described.push_back(control.hwnd);
     }
 }

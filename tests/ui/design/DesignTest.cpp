@@ -6,6 +6,7 @@
 #include "ui/design/KeyRoles.h"
 #include "ui/design/Layouts.h"
 #include "ui/design/Mirror.h"
+#include "ui/design/Placement.h"
 #include "ui/design/Speech.h"
 #include "ui/design/TextColour.h"
 #include "ui/design/View.h"
@@ -133,7 +134,10 @@ TEST(Speech, EachWindowsNameOpeningWordsAndDescriptions)
         EXPECT_EQ(list ? descriptionOf(layout, *list) : "", c.list);
         for (const ControlLayout &control : layout.controls) {
             if (&control != list) {
-                EXPECT_EQ(descriptionOf(layout, control), "") << control.name;
+                // The logo does what no label beside it says.
+                EXPECT_EQ(descriptionOf(layout, control),
+                          control.kind == ControlKind::Logo ? "Starts the training" : "")
+                    << control.name;
             }
         }
     }
@@ -149,6 +153,34 @@ TEST(Speech, EachWindowsNameOpeningWordsAndDescriptions)
     EXPECT_EQ(opening[3], "Programmed by: Halvorn");
     EXPECT_EQ(opening[4].rfind("E-mail: ", 0), 0u);
     EXPECT_EQ(opening[5].rfind("Homepage ", 0), 0u);
+}
+
+// What names a control that shows no text of its own: the list its label, the logo its
+// spoken name, About's icon the title beside it (as the window is created); every other control
+// is named by its own text.
+TEST(Speech, ControlsWithoutTextOfTheirOwnAreNamed)
+{
+    WindowLayout about = layoutOf(WindowKind::About);
+    for (ControlLayout &control : about.controls)
+        if (control.role == ControlRole::Title)
+            control.text = "Trivell";
+    const WindowLayout start = layoutOf(WindowKind::Start);
+    const WindowLayout second = layoutOf(WindowKind::Question2);
+    struct Case {
+        const WindowLayout *layout;
+        ControlRole role;
+        std::string name;
+    };
+    const Case cases[] = {
+        {&start, ControlRole::Logo, "Korvex logo"},
+        {&about, ControlRole::AboutIcon, "Trivell"},
+        {&second, ControlRole::List, question(2).prompt},
+        {&start, ControlRole::StartExit, ""},
+        {&about, ControlRole::Ok, ""},
+        {&second, ControlRole::Grade, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(nameOf(*c.layout, *c.layout->find(c.role)), c.name) << c.layout->name;
 }
 
 TEST(Speech, APassageMakesEachTextASentence)
@@ -463,6 +495,70 @@ TEST(KeyRoles, EnterPressesTheFocusedButtonOnEveryWindow)
             }
         }
     }
+}
+
+// Where a window's frame first goes, worked out by hand: the About window's client at its
+// place (2340 and 1935 twips from the screen's corner), any other's at the screen's origin,
+// and each frame then moved inside the work area, no larger than it.
+TEST(Placement, TheClientStandsAtItsPlaceAndTheFrameInsideTheWorkArea)
+{
+    struct Case {
+        const char *what;
+        WindowKind kind;
+        int dpi;
+        FrameMargins frame;
+        ScreenRect workArea;
+        ScreenRect expected;
+    };
+    const Case cases[] = {
+        // 382 x 237 pixels at 156, 129.
+        {"About at its place",
+         WindowKind::About,
+         96,
+         {4, 30, 4, 4},
+         {0, 0, 1920, 1040},
+         {152, 99, 542, 370}},
+        // 573 x 356 pixels at 234, 194.
+        {"About at 144 dpi",
+         WindowKind::About,
+         144,
+         {6, 45, 6, 6},
+         {0, 0, 1920, 1040},
+         {228, 149, 813, 556}},
+        {"About moved in",
+         WindowKind::About,
+         96,
+         {4, 30, 4, 4},
+         {0, 0, 500, 300},
+         {110, 29, 500, 300}},
+        {"About larger than the screen",
+         WindowKind::About,
+         96,
+         {4, 30, 4, 4},
+         {0, 0, 320, 200},
+         {0, 0, 320, 200}},
+        {"About beside a taskbar",
+         WindowKind::About,
+         96,
+         {4, 30, 4, 4},
+         {200, 0, 1920, 1080},
+         {200, 99, 590, 370}},
+        // 686 x 558 pixels.
+        {"the start page",
+         WindowKind::Start,
+         96,
+         {8, 31, 8, 8},
+         {0, 0, 1920, 1040},
+         {0, 0, 702, 597}},
+        {"the start page beside a taskbar",
+         WindowKind::Start,
+         96,
+         {8, 31, 8, 8},
+         {60, 40, 1920, 1080},
+         {60, 40, 762, 637}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(openingFrame(layoutOf(c.kind), c.dpi, c.frame, c.workArea), c.expected) << c.what;
 }
 
 } // namespace

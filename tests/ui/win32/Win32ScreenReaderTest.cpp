@@ -53,6 +53,7 @@ struct Announcement {
     HWND focus; // at that moment
 };
 std::map<HWND, std::string> descriptions; // by window or control, as annotated last
+std::map<HWND, std::string> names;        // by control, as annotated last
 std::vector<Announcement> announced;
 int cleared = 0;
 
@@ -89,6 +90,9 @@ public:
         if (object == DWORD(OBJID_CLIENT) && child == CHILDID_SELF &&
             ::IsEqualGUID(property, PROPID_ACC_DESCRIPTION))
             descriptions[hwnd] = utf8(text);
+        if (object == DWORD(OBJID_CLIENT) && child == CHILDID_SELF &&
+            ::IsEqualGUID(property, PROPID_ACC_NAME))
+            names[hwnd] = utf8(text);
         return S_OK;
     }
     HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID *, int, IAccPropServer *,
@@ -99,6 +103,7 @@ public:
     HRESULT WINAPI ClearHwndProps(HWND hwnd, DWORD, DWORD, const MSAAPROPID *, int) override
     {
         descriptions.erase(hwnd);
+        names.erase(hwnd);
         ++cleared;
         return S_OK;
     }
@@ -274,6 +279,21 @@ TEST(Win32ScreenReader, EveryWindowIsNamedAndSaysWhatItIsFor)
     program.shell.closeWindow(WindowKind::Question2);
     program.pump();
     EXPECT_EQ(cleared - before, 2); // the window and its list
+}
+
+// The pictures are spoken of as the design says: the logo by its text, and described; the
+// About window's icon named after the title beside it.
+TEST(Win32ScreenReader, ThePicturesAreNamedAndDescribed)
+{
+    Win32Program program;
+    Win32Window &start = program.open(WindowKind::Start);
+    HWND logo = start.control(design::ControlRole::Logo);
+    EXPECT_EQ(textOf(logo), "Korvex logo");
+    EXPECT_EQ(descriptions[logo], "Starts the training");
+    Win32Window &about = program.open(WindowKind::About);
+    HWND icon = about.control(design::ControlRole::AboutIcon);
+    EXPECT_EQ(names[icon], textOf(about.control(design::ControlRole::Title)));
+    EXPECT_EQ(names[icon], "Trivell");
 }
 
 // Each change says what it changed, once the focus has gone where it goes, on the window it
