@@ -200,6 +200,7 @@ private slots:
             }
             void menuUsed(design::MenuRole) override {}
             void closeRequested() override {}
+            void activated() override {}
             void failed() noexcept override {}
         };
         QtFace face;

@@ -409,8 +409,6 @@ private slots:
         }
     }
 
-    // Run once at the normal scale and once with QT_SCALE_FACTOR=2: the layout stays in logical
-    // pixels, the texts are drawn with twice the pixels and none is cut off.
     // Each window takes its frame, taskbar entry and background from its design, whatever the
     // kind of window: every kind is built here with every frame and both backgrounds.
     void windowTraitsComeFromTheDesign()
@@ -419,6 +417,7 @@ private slots:
             void controlUsed(design::ControlRole, std::size_t) override {}
             void menuUsed(design::MenuRole) override {}
             void closeRequested() override {}
+            void activated() override {}
             void failed() noexcept override {}
         } events;
         // A menu bar's colour of its own, so that the two backgrounds differ.
@@ -467,6 +466,8 @@ private slots:
         QApplication::setPalette(menuBar, "QMenuBar");
     }
 
+    // Run once at the normal scale and once with QT_SCALE_FACTOR=2: the layout stays in logical
+    // pixels, the texts are drawn with twice the pixels and none is cut off.
     void textsFitTheirBoxes()
     {
         QtProgram shell;
