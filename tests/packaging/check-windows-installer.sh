@@ -10,20 +10,9 @@
 # prefix and on a screen of its own (installer-session.sh), with the downloads that
 # pack-downloads.sh packed.
 set -euo pipefail
-build=$(cd "$1" && pwd)
-downloads_dir=$(cd "$2" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-out=$(mktemp -d "$WINEPREFIX/../scratch.XXXXXX")
-program_pid=""
-holder_pid=""
-cleanup() {
-    [[ -z $program_pid ]] || kill "$program_pid" 2>/dev/null || true
-    [[ -z $holder_pid ]] || kill "$holder_pid" 2>/dev/null || true
-    xdotool keyup Alt_L Alt_R x Return 2>/dev/null || true
-    rm -rf "$out"
-}
-trap cleanup EXIT
-source "$here/installer-helpers.sh"
+source "$(dirname "$0")/installer-helpers.sh" "$1" "$2"
+# No key is left held down for the next program on this screen.
+at_exit() { xdotool keyup Alt_L Alt_R x Return 2>/dev/null || true; }
 
 # The release, packed twice, and the newer version (pack-downloads.sh).
 base=$downloads_dir/release/$title-$version-win64
