@@ -1,33 +1,24 @@
 // The baseline: a bare Qt Widgets program showing one maximized window with the start page's
 // controls (five labels, two buttons and the logo) in their places, with the same texts, fonts,
 // pictures and window icon, written out with plain Qt calls: no tables, shell or flow. It reads
-// nothing from files: the pictures are the program's own, compiled in, read as PNG outright as
-// the program reads them.
+// nothing from files: the pictures are the program's own, compiled in, read as PNG outright by a
+// header-only loader the program uses too (ui/qt/PngPicture.h), which brings none of its code.
 #include "BenchSupport.h"
+#include "ui/qt/PngPicture.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-QPixmap png(const QString &resource)
-{
-    QImageReader reader(resource, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImageReader(&reader);
-}
-
-} // namespace
+using trivell::ui::pngPicture;
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QIcon icon;
-    icon.addPixmap(png(QStringLiteral(":/trivell/app-icon-16.png")));
-    icon.addPixmap(png(QStringLiteral(":/trivell/app-icon-32.png")));
+    icon.addPixmap(pngPicture(QStringLiteral(":/trivell/app-icon-16.png")));
+    icon.addPixmap(pngPicture(QStringLiteral(":/trivell/app-icon-32.png")));
     QApplication::setWindowIcon(icon);
 
     QWidget window;
@@ -58,7 +49,7 @@ int main(int argc, char *argv[])
         button->setGeometry(lefts[i], 384, 129, 49);
     }
     auto *logo = new QLabel(&window);
-    logo->setPixmap(png(QStringLiteral(":/trivell/logo.png")));
+    logo->setPixmap(pngPicture(QStringLiteral(":/trivell/logo.png")));
     logo->setGeometry(24, 384, 126, 48);
     window.resize(686, 558);
     window.showMaximized();

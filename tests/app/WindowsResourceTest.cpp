@@ -90,6 +90,16 @@ int iconBits(const BYTE *image, DWORD size)
     return header.biBitCount;
 }
 
+// The image Windows picks from an icon's directory for SIDE pixels, or none.
+std::pair<const BYTE *, DWORD> iconImage(const BYTE *directory, int side)
+{
+    const int id =
+        ::LookupIconIdFromDirectoryEx(const_cast<BYTE *>(directory), TRUE, side, side, 0);
+    if (id == 0)
+        return {nullptr, 0};
+    return resource(MAKEINTRESOURCEA(3) /* RT_ICON */, MAKEINTRESOURCEA(id));
+}
+
 TEST(WindowsResource, IconHasAFullColourImageAtEverySizeWindowsAsksFor)
 {
     const auto [directory, size] =
@@ -98,12 +108,8 @@ TEST(WindowsResource, IconHasAFullColourImageAtEverySizeWindowsAsksFor)
     ASSERT_GT(size, 0u);
     // Small icons, the taskbar, Explorer's medium and large views, at 96 to 192 dots per inch.
     for (const int side : {16, 24, 32, 48, 256}) {
-        const int id =
-            ::LookupIconIdFromDirectoryEx(const_cast<BYTE *>(directory), TRUE, side, side, 0);
-        ASSERT_NE(id, 0) << side;
-        const auto [image, imageSize] =
-            resource(MAKEINTRESOURCEA(3) /* RT_ICON */, MAKEINTRESOURCEA(id));
-        ASSERT_NE(image, nullptr) << side;
+        const auto [image, imageSize] = iconImage(directory, side);
+        ASSERT_NE(image, nullptr) << "no image Windows picks for " << side;
         EXPECT_EQ(iconSide(image, imageSize), side) << "Windows would scale another size";
         EXPECT_EQ(iconBits(image, imageSize), 32) << side;
 
@@ -123,12 +129,8 @@ TEST(WindowsResource, AboutIconHasAnImageUpToTheSizeOf192Dpi)
         resource(MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */, MAKEINTRESOURCEA(TRIVELL_ICON_ABOUT));
     ASSERT_NE(directory, nullptr);
     for (const int side : {32, 48, 64}) {
-        const int id =
-            ::LookupIconIdFromDirectoryEx(const_cast<BYTE *>(directory), TRUE, side, side, 0);
-        ASSERT_NE(id, 0) << side;
-        const auto [image, imageSize] =
-            resource(MAKEINTRESOURCEA(3) /* RT_ICON */, MAKEINTRESOURCEA(id));
-        ASSERT_NE(image, nullptr) << side;
+        const auto [image, imageSize] = iconImage(directory, side);
+        ASSERT_NE(image, nullptr) << "no image Windows picks for " << side;
         EXPECT_EQ(iconSide(image, imageSize), side) << "Windows would scale another size";
     }
 }

@@ -8,19 +8,9 @@
 # Runs as the ctest test packaging_windows_installer_states, in a prefix and on a screen of its own
 # (installer-session.sh), with the downloads that pack-downloads.sh packed.
 set -euo pipefail
-build=$(cd "$1" && pwd)
-downloads_dir=$(cd "$2" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-out=$(mktemp -d "$WINEPREFIX/../scratch.XXXXXX")
-program_pid=""
-holder_pid=""
+source "$(dirname "$0")/installer-helpers.sh" "$1" "$2"
 keeper_pid=""
-cleanup() {
-    for pid in $program_pid $holder_pid $keeper_pid; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$out"
-}
-trap cleanup EXIT
-source "$here/installer-helpers.sh"
+at_exit() { [[ -z $keeper_pid ]] || kill "$keeper_pid" 2>/dev/null || true; }
 base=$downloads_dir/release/$title-$version-win64
 next=$downloads_dir/newer/$title-$newer-win64
 installed=$programs/$title/bin/trivell.exe

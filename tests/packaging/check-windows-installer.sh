@@ -10,20 +10,9 @@
 # prefix and on a screen of its own (installer-session.sh), with the downloads that
 # pack-downloads.sh packed.
 set -euo pipefail
-build=$(cd "$1" && pwd)
-downloads_dir=$(cd "$2" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-out=$(mktemp -d "$WINEPREFIX/../scratch.XXXXXX")
-program_pid=""
-holder_pid=""
-cleanup() {
-    [[ -z $program_pid ]] || kill "$program_pid" 2>/dev/null || true
-    [[ -z $holder_pid ]] || kill "$holder_pid" 2>/dev/null || true
-    xdotool keyup Alt_L Alt_R x Return 2>/dev/null || true
-    rm -rf "$out"
-}
-trap cleanup EXIT
-source "$here/installer-helpers.sh"
+source "$(dirname "$0")/installer-helpers.sh" "$1" "$2"
+# No key is left held down for the next program on this screen.
+at_exit() { xdotool keyup Alt_L Alt_R x Return 2>/dev/null || true; }
 
 # The release, packed twice, and the newer version (pack-downloads.sh).
 base=$downloads_dir/release/$title-$version-win64
@@ -45,6 +34,17 @@ uninstaller=$programs/$title/Uninstall.exe
 major=${version%%.*}
 minor=${version#*.}
 minor=${minor%%.*}
+# What the Apps & features entry of either installer says of the release, the same for both
+# (check_entry's rows).
+release_entry="DisplayName|REG_SZ $title
+DisplayVersion|REG_SZ $version
+VersionMajor|REG_DWORD $(printf '0x%x' "$major")
+VersionMinor|REG_DWORD $(printf '0x%x' "$minor")
+Publisher|REG_SZ $maker
+URLInfoAbout|REG_SZ $homepage
+HelpLink|REG_SZ $homepage
+NoModify|REG_DWORD 0x1
+NoRepair|REG_DWORD 0x1"
 elsewhere='C:\Other Folder'
 move_key() {
     $wine64 reg copy "$1" "$2" /s /f /reg:64 >/dev/null 2>&1 && $wine64 reg delete "$1" /f /reg:64 >/dev/null 2>&1
@@ -149,19 +149,11 @@ check cmp "$installed" "$released_program"
 check "$sign" --verify "$uninstaller"
 check test "$(shortcuts)" = "${menus[0]}/Programs/$title.lnk"
 check_entry "Apps & features" "$nsis_key" <<EOF
-DisplayName|REG_SZ $title
-DisplayVersion|REG_SZ $version
-VersionMajor|REG_DWORD $(printf '0x%x' "$major")
-VersionMinor|REG_DWORD $(printf '0x%x' "$minor")
-Publisher|REG_SZ $maker
+$release_entry
 DisplayIcon|REG_SZ C:\\Program Files\\$title\\bin\\trivell.exe,0
 InstallLocation|REG_SZ C:\\Program Files\\$title
 UninstallString|REG_SZ "C:\\Program Files\\$title\\Uninstall.exe"
 QuietUninstallString|REG_SZ "C:\\Program Files\\$title\\Uninstall.exe" /S _?=C:\\Program Files\\$title
-URLInfoAbout|REG_SZ $homepage
-HelpLink|REG_SZ $homepage
-NoModify|REG_DWORD 0x1
-NoRepair|REG_DWORD 0x1
 EOF
 size=$(registry "$nsis_key" EstimatedSize)
 on_disk=$(($(find "$programs/$title" -type f -printf '%s+' 2>/dev/null)0))
@@ -370,16 +362,8 @@ check cmp "$installed" "$released_program"
 check test "$(shortcuts | wc -l)" = 1
 check test "$(entries)" = 1
 check_entry "MSI in Apps & features" "$release_key" <<EOF
-DisplayName|REG_SZ $title
-DisplayVersion|REG_SZ $version
-VersionMajor|REG_DWORD $(printf '0x%x' "$major")
-VersionMinor|REG_DWORD $(printf '0x%x' "$minor")
-Publisher|REG_SZ $maker
+$release_entry
 InstallLocation|REG_SZ C:\\Program Files\\$title\\
-URLInfoAbout|REG_SZ $homepage
-HelpLink|REG_SZ $homepage
-NoModify|REG_DWORD 0x1
-NoRepair|REG_DWORD 0x1
 EOF
 if has_key "$release_key" 32; then fail "the MSI registered in the 32-bit view"; else pass "the MSI is not in the 32-bit view"; fi
 # Windows Installer replaces the running file at the next restart and says so: 3010 (194 here,

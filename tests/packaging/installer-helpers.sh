@@ -1,6 +1,20 @@
 # Shared by the Windows installers' checks (check-windows-installer.sh, check-installer-states.sh):
 # the build's settings, and helpers that install, run, hold files and read what Wine has. Sourced
-# with $build (the build folder) and $out (a scratch folder) set, in the Wine prefix to check.
+# in the Wine prefix to check:  source installer-helpers.sh BUILD_DIR DOWNLOADS_DIR
+# At exit it ends the programs the helpers started, then runs the check's own at_exit, then
+# removes the scratch folder $out.
+build=$(cd "$1" && pwd)
+downloads_dir=$(cd "$2" && pwd)
+out=$(mktemp -d "$WINEPREFIX/../scratch.XXXXXX")
+program_pid=""
+holder_pid=""
+at_exit() { :; }
+cleanup() {
+    for pid in $program_pid $holder_pid; do kill "$pid" 2>/dev/null || true; done
+    at_exit
+    rm -rf "$out"
+}
+trap cleanup EXIT
 wine64=/usr/lib/wine/wine64
 failed=0
 check() { if "$@" >/dev/null 2>&1; then echo "ok: $*"; else echo "FAILED: $*"; failed=1; fi; }

@@ -23,21 +23,8 @@ done
 ln -s ../drive_c "$prefix/dosdevices/c:"
 ln -s / "$prefix/dosdevices/z:"
 
-# Xvfb picks a free display number itself and tells it on a pipe.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-read -r display <"$work/display"
-export DISPLAY=":$display" WINEPREFIX="$prefix"
-openbox >/dev/null 2>&1 &
-openbox=$!
-cleanup() {
-    wineserver -k >/dev/null 2>&1
-    kill "$openbox" "$xvfb" 2>/dev/null
-    wait "$openbox" "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../wine/x-session.sh"
+start_x_session "$work" "$prefix" 1280x1024
 # The prefix's own server, kept up for the whole scenario: its programs start beside a running
 # Wine, and it writes the registry when it ends.
 wineserver -p >/dev/null 2>&1

@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 
 #include "core/Catalogue.h"
+#include "tests/ui/shell/NoEvents.h"
 #include "ui/design/Fonts.h"
 #include "ui/design/Layouts.h"
 #include "ui/design/View.h"
@@ -413,13 +414,7 @@ private slots:
     // kind of window: every kind is built here with every frame and both backgrounds.
     void windowTraitsComeFromTheDesign()
     {
-        struct NoEvents : shell::WindowEvents {
-            void controlUsed(design::ControlRole, std::size_t) override {}
-            void menuUsed(design::MenuRole) override {}
-            void closeRequested() override {}
-            void activated() override {}
-            void failed() noexcept override {}
-        } events;
+        shell::testing::NoEvents events;
         // A menu bar's colour of its own, so that the two backgrounds differ.
         const QPalette menuBar = QApplication::palette("QMenuBar");
         QApplication::setPalette(QPalette(QColor(10, 120, 30)), "QMenuBar");

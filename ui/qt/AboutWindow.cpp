@@ -3,15 +3,13 @@
 #include "ui/design/KeyRoles.h"
 #include "ui/design/Placement.h"
 #include "ui/qt/KeyRoles.h"
-#include "ui/qt/ScreenFonts.h"
 #include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
-#include "ui/qt/WindowTraits.h"
+#include "ui/qt/WindowContent.h"
 
 #include <QCloseEvent>
 #include <QScreen>
 #include <QStyle>
-#include <QVBoxLayout>
 #include <QWindow>
 
 namespace trivell::ui {
@@ -20,14 +18,8 @@ AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents
                          QWidget *parent)
     : QDialog(parent), m_layout(layout), m_events(events), m_cancel(design::cancelButton(layout))
 {
-    setObjectName(qText(layout.name));
-    new WindowTraits(this, layout, events);
     BuiltControls controls;
-    auto *frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    ScrollingClient *client = buildScrollingClient(layout, events, controls);
-    frame->addWidget(client);
-    new ScreenFonts(this, client->client(), layout, controls, events);
+    buildWindowContent(this, layout, events, controls);
     // Until a window manager has framed it, its frame is the style's idea of a title bar and
     // border.
     const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);

@@ -5,6 +5,7 @@
 
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
+#include "tests/ui/shell/NoEvents.h"
 #include "text/Utf16.h"
 #include "ui/design/AppTexts.h"
 #include "ui/design/Fonts.h"
@@ -445,15 +446,6 @@ TEST(Win32Face, TextsFitTheirBoxes)
     }
 }
 
-// Reports nowhere: a window built from a design of the test's own.
-struct NoEvents : shell::WindowEvents {
-    void controlUsed(design::ControlRole, std::size_t) override {}
-    void menuUsed(design::MenuRole) override {}
-    void closeRequested() override {}
-    void activated() override {}
-    void failed() noexcept override {}
-};
-
 // Texts are UTF-8 inside and UTF-16 at the system: a maker's name with letters beyond ASCII,
 // some of them beyond the ANSI code page (Greek), reaches the caption, every kind of control,
 // the menu and the message box as written. Question 1's design, with that text wherever a text
@@ -473,7 +465,7 @@ TEST(Win32Face, TextBeyondAsciiIsShownAsWritten)
 
     Win32Program program;
     MessageBoxes boxes;
-    NoEvents events;
+    shell::testing::NoEvents events;
     const std::unique_ptr<shell::FaceWindow> shown = program.face.createWindow(layout, events);
     auto &window = static_cast<Win32Window &>(*shown);
     window.show();

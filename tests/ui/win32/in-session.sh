@@ -30,21 +30,8 @@ ln -s "$WINEPREFIX/drive_c" "$prefix/drive_c"
 ln -s ../drive_c "$prefix/dosdevices/c:"
 ln -s / "$prefix/dosdevices/z:"
 
-# Xvfb picks a free display number itself and tells it on a pipe.
-mkfifo "$prefix/display"
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$prefix/display" >/dev/null 2>&1 &
-xvfb=$!
-read -r display <"$prefix/display"
-export DISPLAY=":$display" WINEPREFIX="$prefix"
-openbox >/dev/null 2>&1 &
-openbox=$!
-cleanup() {
-    wineserver -k >/dev/null 2>&1
-    kill "$openbox" "$xvfb" 2>/dev/null
-    wait "$openbox" "$xvfb" 2>/dev/null
-    rm -rf "$prefix"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../../wine/x-session.sh"
+start_x_session "$prefix" "$prefix" "$screen"
 
 # The session's first program: it sets the density the test programs find.
 wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
