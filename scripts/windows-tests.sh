@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Builds the Windows program, its tests and its installers with mingw-w64 and runs the tests
-# under Wine, the installers' too. ctest sets up the scratch Wine prefix in the build folder and
-# its X display first, and takes them down after the last test (the wine_prefix fixture,
-# cmake/WinePrefix.cmake). Nothing is written outside the build folder: Wine makes no menu
-# entries in the home folder, and the tear-down fails the run if it finds any.
+# under Wine, the installers' too:  windows-tests.sh [build|run]  (both when not said; `make test`
+# builds first and runs them beside the native tests, scripts/test.sh). ctest sets up the scratch
+# Wine prefix in the build folder and its X display first, and takes them down after the last
+# test (the wine_prefix fixture, cmake/WinePrefix.cmake). Nothing is written outside the build
+# folder: Wine makes no menu entries in the home folder, and the tear-down fails the run if it
+# finds any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+what=${1:-all}
 
-cmake --preset windows
-cmake --build --preset windows
-ctest --preset windows --parallel "$(nproc)"
+if [ "$what" != run ]; then
+    cmake --preset windows
+    cmake --build --preset windows
+fi
+if [ "$what" != build ]; then
+    exec ctest --preset windows --parallel "$(nproc)"
+fi
