@@ -14,6 +14,10 @@ if [ "$what" != run ]; then
     cmake --preset windows
     cmake --build --preset windows
 fi
+# The Windows tests mostly wait on Wine and on their windows: their times add up to about the
+# same on two processors as on fifteen. So at least 8 run at a time, even on a small machine.
+jobs=$(nproc)
+[ "$jobs" -ge 8 ] || jobs=8
 if [ "$what" != build ]; then
-    exec ctest --preset windows --parallel "$(nproc)"
+    exec ctest --preset windows --parallel "$jobs"
 fi
