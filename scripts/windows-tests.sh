@@ -15,9 +15,10 @@ if [ "$what" != run ]; then
     cmake --build --preset windows
 fi
 # The Windows tests mostly wait on Wine and on their windows: their times add up to about the
-# same on two processors as on fifteen. So at least 8 run at a time, even on a small machine.
+# same on two processors as on fifteen. So at least 4 run at a time, even on a small machine
+# (8 on two processors, beside the native tests, left Wine's windows too slow for their waits).
 jobs=$(nproc)
-[ "$jobs" -ge 8 ] || jobs=8
+[ "$jobs" -ge 4 ] || jobs=4
 if [ "$what" != build ]; then
     exec ctest --preset windows --parallel "$jobs"
 fi
