@@ -12,12 +12,10 @@ run:
 	cmake --build --preset default
 	build/default/app/trivell
 
+# Both builds, then the native and the Windows tests side by side; see scripts/test.sh.
 test:
 	scripts/install-deps.sh test
-	cmake --preset test
-	cmake --build --preset test
-	ctest --preset test --parallel $(shell nproc)
-	scripts/windows-tests.sh
+	scripts/test.sh
 
 # Formats every C++ file with the repository's .clang-format; make test checks it.
 format:

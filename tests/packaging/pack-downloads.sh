@@ -18,25 +18,34 @@ rm -rf "$out"
 mkdir -p "$out"
 log=$out/pack.log
 run() { "$@" >>"$log" 2>&1 || { cat "$log"; exit 1; }; }
-run cpack --config "$config" -B "$out/release"
-run cpack --config "$config" -B "$out/again"
 
 # The next version's sources: the files that git knows, their times kept, so that an unchanged
-# file is not built again.
-next=$out/../next-version
-mkdir -p "$next/source"
-(cd "$source_dir" && git ls-files --cached --others --exclude-standard -z |
-    xargs -0 cp --parents --preserve=timestamps -t "$next/source")
-sed -i "s/^project(\\(.*\\) VERSION $version /project(\\1 VERSION $newer /" "$next/source/CMakeLists.txt"
-changelog=$next/source/packaging/debian/changelog
-{
-    printf 'trivell (%s) unstable; urgency=medium\n\n' "$newer"
-    printf '  * The next version, for the installers'"'"' checks.\n\n'
-    printf ' -- %s  Mon, 04 Jan 2027 12:00:00 +0000\n\n' "$(sed -n 's/^ -- \(.*>\)  .*/\1/p' "$changelog" | head -n 1)"
-    cat "$source_dir/packaging/debian/changelog"
-} >"$changelog.new"
-mv "$changelog.new" "$changelog"
-run sh -c "cd '$next/source' && cmake --preset windows -B '$next/build' -DTRIVELL_BUILD_TESTS=OFF"
-run cmake --build "$next/build" -j 8
-run cpack --config "$next/build/CPackConfig.cmake" -G "NSIS;External" -B "$out/newer"
-grep -q "VERSION $newer " "$next/source/CMakeLists.txt" || { echo "no version $newer"; exit 1; }
+# file is not built again. Built and packed beside the release's packing, with a log of its own.
+next_version() {
+    local log=$out/pack-next.log
+    next=$out/../next-version
+    mkdir -p "$next/source"
+    (cd "$source_dir" && git ls-files --cached --others --exclude-standard -z |
+        xargs -0 cp --parents --preserve=timestamps -t "$next/source")
+    sed -i "s/^project(\\(.*\\) VERSION $version /project(\\1 VERSION $newer /" "$next/source/CMakeLists.txt"
+    changelog=$next/source/packaging/debian/changelog
+    {
+        printf 'trivell (%s) unstable; urgency=medium\n\n' "$newer"
+        printf '  * The next version, for the installers'"'"' checks.\n\n'
+        printf ' -- %s  Mon, 04 Jan 2027 12:00:00 +0000\n\n' "$(sed -n 's/^ -- \(.*>\)  .*/\1/p' "$changelog" | head -n 1)"
+        cat "$source_dir/packaging/debian/changelog"
+    } >"$changelog.new"
+    mv "$changelog.new" "$changelog"
+    run sh -c "cd '$next/source' && cmake --preset windows -B '$next/build' -DTRIVELL_BUILD_TESTS=OFF"
+    run cmake --build "$next/build" -j 8
+    run cpack --config "$next/build/CPackConfig.cmake" -G "NSIS;External" -B "$out/newer"
+    grep -q "VERSION $newer " "$next/source/CMakeLists.txt" || { echo "no version $newer"; exit 1; }
+}
+next_version &
+next_pid=$!
+# A failure here ends the next version's build too.
+trap 'kill "$next_pid" 2>/dev/null || true' EXIT
+run cpack --config "$config" -B "$out/release"
+run cpack --config "$config" -B "$out/again"
+wait "$next_pid"
+trap - EXIT

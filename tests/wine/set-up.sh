@@ -4,7 +4,8 @@
 # display of its own with openbox, and a wineserver with Wine's desktop and services that stay up
 # between the tests. SESSION, a folder in the build folder, keeps the display's number, what was
 # started and the home folder's menu entries as they were; tear-down.sh ends it all and checks
-# that Wine wrote no menu entry. Nothing else is written outside the build folder.
+# that Wine wrote no menu entry. The prefix as Wine first booted it stays beside it
+# ($WINEPREFIX.booted) for the next run. Nothing else is written outside the build folder.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 session=$1
@@ -16,7 +17,6 @@ mkdir -p "$session"
 "$here/menu-entries.sh" >"$session/menus"
 rm -rf "$WINEPREFIX"
 [[ -z ${TRIVELL_WINE_SESSIONS:-} ]] || rm -rf "$TRIVELL_WINE_SESSIONS"
-mkdir -p "$WINEPREFIX"
 # Every process started here is recorded as "PID NAME" for the tear-down. Their output goes
 # nowhere: a process that kept this test's output open would keep ctest waiting for it.
 started() { echo "$1 $2" >>"$session/processes"; }
@@ -35,14 +35,25 @@ openbox </dev/null >/dev/null 2>&1 &
 started $! openbox
 
 # The prefix, set up. Its server writes the registry to disk only when it ends, and the tests'
-# sessions copy it from there: let that server end.
-wineserver -k >/dev/null 2>&1 || true
-wineboot --init </dev/null >/dev/null 2>&1
-wineserver -w
-if ! ls "$WINEPREFIX"/*.reg >/dev/null 2>&1; then
-    echo "FAILED: Wine did not write the registry of $WINEPREFIX"
-    exit 1
+# sessions copy it from there: let that server end. Wine's first boot of a prefix takes some 17 s;
+# the booted prefix is kept beside it as it was before any test ran, and each run starts from a
+# copy of it (a second), booted again whenever Wine, the user or these settings change.
+booted=$WINEPREFIX.booted
+boot="$(/usr/lib/wine/wine64 --version) $(id -un) ${WINEARCH:-} ${WINEDLLOVERRIDES:-}"
+if [[ ! -f $booted.stamp || $(cat "$booted.stamp") != "$boot" ]]; then
+    rm -rf "$booted" "$booted.stamp"
+    mkdir -p "$booted"
+    WINEPREFIX=$booted wineserver -k >/dev/null 2>&1 || true
+    WINEPREFIX=$booted wineboot --init </dev/null >/dev/null 2>&1
+    WINEPREFIX=$booted wineserver -w
+    if ! ls "$booted"/*.reg >/dev/null 2>&1; then
+        echo "FAILED: Wine did not write the registry of $booted"
+        exit 1
+    fi
+    echo "$boot" >"$booted.stamp"
 fi
+wineserver -k >/dev/null 2>&1 || true
+cp -a --reflink=auto "$booted" "$WINEPREFIX"
 # Then a persistent wineserver, with Wine's own services and desktop up before the tests: started
 # by a test program, they would hold ctest's output pipe open to the end. Any window needs Wine's
 # desktop, which a program that asks for it starts and leaves running.

@@ -2,9 +2,10 @@
 """A blind user takes the quiz with Orca, by keys alone, and hears what to do: what each window
 is for when it opens, each choice and its place, Clear, the About window's every label, and the
 Grade box as before. Each moment checks what Orca said then; on a failure the whole transcript
-is printed.
+is printed. One part of the walk per run, each in a session of its own and reached from the
+program's start by keys alone:
 
-    heard.py PROGRAM
+    heard.py PROGRAM start-page|choices-and-clear|about|question-2
 """
 
 import os
@@ -60,19 +61,19 @@ class Walk:
     def key(self, name, **wait):
         return self.session.key(name, **wait)
 
-    def tab_to(self, name):
-        """Tabs until Orca names the control; what it said on the way."""
+    def tab_to(self, name, key="Tab"):
+        """Tabs (or shift+Tabs) until Orca names the control; what it said on the way."""
         heard = []
         for _ in range(20):
-            said = self.key("Tab", idle=0.5, first=0.3)
+            said = self.key(key, idle=0.5, first=0.3)
             heard += said
             if any(text.startswith(name + " push button") for text in said):
                 return heard
         raise Failed(f"Tab never reached {name}; heard {heard}")
 
 
-def walk(session, program):
-    w = Walk(session)
+def opens_the_quiz(w, session, program):
+    """From the program's start to question 1, by keys alone: every part begins here."""
     since = time.monotonic()
     session.start_program([program])
     opened = session.wait_quiet(since, idle=1.5, first=2, timeout=60)
@@ -83,6 +84,13 @@ def walk(session, program):
     w.expect("the logo starts the quiz", heard, "First question frame.", PROMPT_1,
              "Grade push button.")
 
+
+def start_page(w):
+    """The start page and the logo that starts the quiz (both said by the opening)."""
+
+
+def choices_and_clear(w):
+    """Question 1's choices, each with its place, the list, and Clear."""
     w.tab_to("378H")
     heard = w.key("space")
     w.expect("Space on 378H (it joins the list; the focus moves)", heard, "378H, 1 of 6")
@@ -99,6 +107,9 @@ def walk(session, program):
     heard = w.key("alt+c")
     w.expect("Clear", heard, "Cleared, the list is empty.")
 
+
+def about(w):
+    """Del on question 1 opens About, every label said; Esc closes it."""
     heard = w.key("Delete", idle=1.0)
     w.expect("Del on question 1", heard, "About Trivell dialog", "Trivell.", "Version 1.0.0.",
              "Made for Korvex AB.", "Programmed by: Halvorn.", "E-mail: ", "Homepage ",
@@ -106,8 +117,12 @@ def walk(session, program):
     heard = w.key("Escape", idle=1.0)
     w.expect("Esc closes About", heard, "First question frame.")
 
+
+def question_2(w):
+    """Question 1 solved and graded, then question 2 with its hints and its list."""
+    # The choices stand before Grade in the Tab order: backwards each is a key or two away.
     for entry in ORDER_1:
-        w.tab_to(entry)
+        w.tab_to(entry, "shift+Tab")
         heard = w.key("space")
         w.expect(f"Space on {entry}", heard, f"{entry}, {ORDER_1.index(entry) + 1} of 6")
     heard = w.key("alt+g", idle=1.0)
@@ -118,21 +133,32 @@ def walk(session, program):
     heard = w.key("alt+n", idle=1.5)
     w.expect("question 2 opens", heard, "Question 2 frame.", PROMPT_2, *DESCRIPTIONS_2,
              "Grade push button.")
-    heard = w.tab_to("ATH")
+    heard = w.tab_to("ATH", "shift+Tab")
     heard = w.key("Tab")
     w.expect("Tab to question 2's list", heard, PROMPT_2, "list.", *DESCRIPTIONS_2)
+
+
+# Each part in a session of its own, so that ctest runs them side by side.
+PARTS = {"start-page": start_page, "choices-and-clear": choices_and_clear, "about": about,
+         "question-2": question_2}
+
+
+def walk(session, program, part):
+    w = Walk(session)
+    opens_the_quiz(w, session, program)
+    PARTS[part](w)
     return w
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3 or sys.argv[2] not in PARTS:
         print(__doc__, file=sys.stderr)
         return 2
     session = OrcaSession()
     w = None
     try:
         session.start()
-        w = walk(session, os.path.abspath(sys.argv[1]))
+        w = walk(session, os.path.abspath(sys.argv[1]), sys.argv[2])
         for moment, heard in w.moments:
             print(f"ok: {moment}: {heard}")
         return 0

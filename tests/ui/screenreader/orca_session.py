@@ -99,11 +99,22 @@ class OrcaSession:
             number += chunk
         os.close(read)
         self.env["DISPLAY"] = ":" + number.decode().strip()
-        self._start(["openbox", "--sm-disable"])
-        self.wait_for(lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                             env=self.env, capture_output=True,
-                                             text=True).stdout.count("window id") > 0,
-                      "openbox did not start")
+        # On a loaded machine, with other sessions starting beside this one, openbox can take
+        # well over its usual fraction of a second; a failure says how it stands and what it said.
+        log = os.path.join(self.root, "openbox.log")
+        with open(log, "w") as output:
+            wm = self._start(["openbox", "--sm-disable"], stdout=output, stderr=output)
+        try:
+            self.wait_for(lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                 env=self.env, capture_output=True,
+                                                 text=True).stdout.count("window id") > 0,
+                          "openbox did not start", timeout=60)
+        except SessionError:
+            state = "still running" if wm.poll() is None else f"ended with {wm.returncode}"
+            with open(log) as output:
+                said = output.read().strip()
+            raise SessionError(f"openbox did not start on {self.env['DISPLAY']} ({state}); "
+                               f"it said: {said!r}") from None
 
     def _start_buses(self):
         bus = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1",
