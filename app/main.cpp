@@ -7,7 +7,7 @@
 int main(int argc, char *argv[])
 {
     try {
-        trivell::ui::QtApplication program(argc, argv);
+        trivell::qt::QtApplication program(argc, argv);
         return program.exec();
     } catch (...) {
         // The program could not even be set up, so no window can say so.

@@ -30,7 +30,7 @@
 #include <vector>
 
 using namespace trivell;
-using namespace trivell::ui;
+using namespace trivell::qt;
 
 namespace {
 

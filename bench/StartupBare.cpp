@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-using trivell::ui::pngPicture;
+using trivell::qt::pngPicture;
 
 int main(int argc, char *argv[])
 {

@@ -5,7 +5,7 @@
 
 int main(int argc, char *argv[])
 {
-    trivell::ui::QtApplication program(argc, argv);
+    trivell::qt::QtApplication program(argc, argv);
     trivell::bench::reportWhenFirstPainted();
     return program.exec();
 }

@@ -28,7 +28,7 @@ int main()
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    trivell::ui::QtApplication program(int(words.size()), argv.data());
+    trivell::qt::QtApplication program(int(words.size()), argv.data());
     int failures = 0;
     auto expect = [&](bool holds, const char *what) {
         std::printf("%s: %s\n", holds ? "ok" : "FAILED", what);

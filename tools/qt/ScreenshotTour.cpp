@@ -20,7 +20,7 @@
 #include <functional>
 
 using namespace trivell;
-using namespace trivell::ui;
+using namespace trivell::qt;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <QWindow>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                          QWidget *parent)
@@ -99,4 +99,4 @@ void AboutWindow::closeEvent(QCloseEvent *event)
     reportingFailure(m_events, [this] { m_events.closeRequested(); });
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

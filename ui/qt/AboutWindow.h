@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QMargins>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // Title, version and credits, and a button that starts the System Information tool.
 // Not modal: the questions stay usable while it is open.
@@ -36,4 +36,4 @@ private:
     bool m_framed = false; // placed with its real frame: it stays where it is put from now on
 };
 
-} // namespace trivell::ui
+} // namespace trivell::qt

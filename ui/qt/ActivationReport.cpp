@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QWidget>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 ActivationReport::ActivationReport(QWidget &window, shell::WindowEvents &events)
     : QObject(&window), m_events(events)
@@ -20,4 +20,4 @@ bool ActivationReport::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // Tells the shell when the window it watches takes the keyboard. A click on a window that a
 // message box blocks reaches no widget, but a compositor that activates the window on the click
@@ -22,4 +22,4 @@ private:
     shell::WindowEvents &m_events;
 };
 
-} // namespace trivell::ui
+} // namespace trivell::qt

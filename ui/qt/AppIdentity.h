@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // The caption of every message box, and the About window's title.
 inline const QString applicationTitle = QString::fromStdString(design::applicationTitle());
@@ -15,4 +15,4 @@ inline QString versionText()
     return QString::fromStdString(design::versionText());
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

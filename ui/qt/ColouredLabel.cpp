@@ -5,7 +5,7 @@
 
 #include <QEvent>
 
-namespace trivell::ui {
+namespace trivell::qt {
 namespace {
 
 design::Colour designColour(const QColor &colour)
@@ -56,4 +56,4 @@ void ColouredLabel::takeColour()
         setPalette(own);
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

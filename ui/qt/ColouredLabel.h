@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // A label in the design's own text colour, where that colour stands out against the window's
 // background; where it would not (a dark or high-contrast palette), in the palette's text
@@ -26,4 +26,4 @@ private:
     shell::WindowEvents &m_events;
 };
 
-} // namespace trivell::ui
+} // namespace trivell::qt

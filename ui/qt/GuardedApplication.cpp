@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
@@ -24,4 +24,4 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event)
     }
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

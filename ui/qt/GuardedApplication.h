@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // Qt's application object for the program. Qt's code cannot be unwound by an exception, so none
 // goes on from an event's handler: every handler of the face, its windows' and its controls',
@@ -25,4 +25,4 @@ private:
     std::function<void()> m_handlerFailed;
 };
 
-} // namespace trivell::ui
+} // namespace trivell::qt

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-namespace trivell::ui {
+namespace trivell::qt {
 namespace {
 
 bool isEnter(const QKeyEvent &key)
@@ -74,4 +74,4 @@ bool KeyRoles::eventFilter(QObject *watched, QEvent *event)
         true);
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

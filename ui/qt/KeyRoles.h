@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // The keyboard's roles as the design gives them (ui/design/KeyRoles.h), on one window: the
 // control that has the focus when the window opens, what Enter presses (the focused button or
@@ -34,4 +34,4 @@ private:
     shell::WindowEvents &m_events;
 };
 
-} // namespace trivell::ui
+} // namespace trivell::qt

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 LineControl::LineControl(const QColor &color, shell::WindowEvents &events, QWidget *parent)
     : QWidget(parent), m_color(color), m_events(events)
@@ -17,4 +17,4 @@ void LineControl::paintEvent(QPaintEvent *)
     reportingFailure(m_events, [this] { QPainter(this).fillRect(rect(), m_color); });
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

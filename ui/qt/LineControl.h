@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // A straight horizontal line that fills its box in one colour.
 class LineControl : public QWidget {
@@ -22,4 +22,4 @@ private:
     shell::WindowEvents &m_events;
 };
 
-} // namespace trivell::ui
+} // namespace trivell::qt

@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 PictureButton::PictureButton(const QPixmap &picture, shell::WindowEvents &events, QWidget *parent)
     : QAbstractButton(parent), m_picture(picture), m_events(events)
@@ -33,4 +33,4 @@ void PictureButton::paintEvent(QPaintEvent *)
     });
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

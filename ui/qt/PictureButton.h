@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // A picture that reports clicks, like a button without a face of its own. It takes the focus
 // from the Tab key only, and Space clicks it (Enter too: KeyRoles.h).
@@ -23,4 +23,4 @@ private:
     shell::WindowEvents &m_events;
 };
 
-} // namespace trivell::ui
+} // namespace trivell::qt

@@ -2,7 +2,7 @@
 
 #include "ui/qt/PngPicture.h"
 
-namespace trivell::ui {
+namespace trivell::qt {
 QPixmap designPicture(design::Asset picture)
 {
     switch (picture) {
@@ -24,4 +24,4 @@ QIcon applicationIcon()
     return icon;
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

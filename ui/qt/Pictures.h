@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // The program's pictures, compiled in as PNG files (ui/assets/). They are read as PNG outright:
 // a picture of unnamed format first asks every installed image plugin whether it knows the file,
@@ -14,4 +14,4 @@ QPixmap designPicture(design::Asset picture);
 // The program's icon, at the sizes it carries.
 QIcon applicationIcon();
 
-} // namespace trivell::ui
+} // namespace trivell::qt

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QString>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // A compiled-in PNG, read as PNG outright: Qt does not probe the other image formats first.
 inline QPixmap pngPicture(const QString &resource)
@@ -16,4 +16,4 @@ inline QPixmap pngPicture(const QString &resource)
     return QPixmap::fromImageReader(&reader);
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

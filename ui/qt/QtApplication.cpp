@@ -4,7 +4,7 @@
 #include "ui/qt/AppIdentity.h"
 #include "ui/qt/Pictures.h"
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 QtApplication::QtApplication(int argc, char *argv[])
     : m_name(argc > 0 && argv[0] ? argv[0] : "trivell"), m_qtArguments{m_name.data(), nullptr},
@@ -27,4 +27,4 @@ int QtApplication::exec()
     return m_shell.hasFailed() ? 1 : status;
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

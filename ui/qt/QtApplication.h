@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // The running program: Qt's application object and the shell. The program takes no arguments,
 // so Qt is given the program's name alone and none of its own options (-reverse, -stylesheet,
@@ -28,4 +28,4 @@ private:
     shell::AppShell m_shell;
 };
 
-} // namespace trivell::ui
+} // namespace trivell::qt

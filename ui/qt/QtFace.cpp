@@ -17,7 +17,7 @@
 
 #include <utility>
 
-namespace trivell::ui {
+namespace trivell::qt {
 namespace {
 
 // A box sized to a short text would cut its caption; keep it wide enough to show it whole.
@@ -114,4 +114,4 @@ void QtFace::endLoop()
     emit ended();
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // The Qt face: windows of Qt Widgets built from the designs, Qt's message box, and Qt's event
 // loop, which the shell drives.
@@ -33,4 +33,4 @@ private:
     QPointer<QMessageBox> m_box; // the box that is up
 };
 
-} // namespace trivell::ui
+} // namespace trivell::qt

@@ -4,7 +4,7 @@
 #include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 QtWindow::QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout)
     : m_widget(std::move(widget)), m_maximized(layout.maximized),
@@ -68,4 +68,4 @@ QWidget *widgetOf(const shell::FaceWindow *window)
     return qt ? qt->widget() : nullptr;
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

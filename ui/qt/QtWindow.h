@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 class Announcer;
 
@@ -38,4 +38,4 @@ private:
 // The widget of a window the shell holds, or null.
 QWidget *widgetOf(const shell::FaceWindow *window);
 
-} // namespace trivell::ui
+} // namespace trivell::qt

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QStringListModel>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 QuestionWindow::QuestionWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                                QWidget *parent)
@@ -77,4 +77,4 @@ void QuestionWindow::closeEvent(QCloseEvent *event)
     reportingFailure(m_events, [this] { m_events.closeRequested(); });
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

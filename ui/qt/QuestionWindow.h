@@ -11,7 +11,7 @@
 class QPushButton;
 class QStringListModel;
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // The screen for one question, built from its design. It reports every use of its controls
 // and menu; the shell answers with the attempt's changes, which the window mirrors in its list
@@ -35,4 +35,4 @@ private:
     std::vector<QPushButton *> m_answerButtons; // one per choice, in the attempt's order
 };
 
-} // namespace trivell::ui
+} // namespace trivell::qt

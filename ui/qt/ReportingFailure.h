@@ -2,7 +2,7 @@
 
 #include "ui/shell/Face.h"
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // Runs what a window's slot or event handler does, or what one of its controls' handlers does.
 // Qt's code cannot be unwound by an exception (what it holds on the way is not freed), so a
@@ -28,4 +28,4 @@ Result reportingFailure(shell::WindowEvents &events, Handler handler, Result fai
     }
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

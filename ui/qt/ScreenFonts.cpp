@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 ScreenFonts::ScreenFonts(QWidget *window, QWidget *client, const design::WindowLayout &layout,
                          const BuiltControls &controls, shell::WindowEvents &events)
@@ -57,4 +57,4 @@ void ScreenFonts::apply()
         widget->setFont(makeFont(design->font, dpi));
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

@@ -9,7 +9,7 @@
 class QScreen;
 class QWidget;
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // A window's fonts as the design's font table chooses them for the density the window is drawn
 // at: the window's, its client's and each control's. Where the window goes to a screen of
@@ -37,4 +37,4 @@ private:
     QMetaObject::Connection m_density;
 };
 
-} // namespace trivell::ui
+} // namespace trivell::qt

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace trivell::ui {
+namespace trivell::qt {
 namespace {
 
 // The announcer as a screen reader sees it: a notification named by its text, a child of its
@@ -83,4 +83,4 @@ void Announcer::announce(const QString &text)
     QAccessible::updateAccessibility(&shown);
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // What a screen reader hears of a window as the design says it (ui/design/Speech.h): its name,
 // what it is for as its description, which Orca says when the window opens, between the name and
@@ -34,4 +34,4 @@ private:
     QString m_text;
 };
 
-} // namespace trivell::ui
+} // namespace trivell::qt

@@ -7,7 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-namespace trivell::ui {
+namespace trivell::qt {
 namespace {
 
 design::PixelRect pixelRect(const QRect &r)
@@ -180,4 +180,4 @@ void ScrollingClient::show(QWidget *control)
         m_area->ensureWidgetVisible(control, 0, 0);
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

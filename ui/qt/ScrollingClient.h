@@ -8,7 +8,7 @@
 class QLabel;
 class QScrollArea;
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // Holds a window's client at the top left. Controls keep their fixed places whatever the
 // window's size; where the window is too small to show every control whole (a small screen, a
@@ -51,4 +51,4 @@ private:
     shell::FocusInSight<const QWidget *> m_sight;
 };
 
-} // namespace trivell::ui
+} // namespace trivell::qt

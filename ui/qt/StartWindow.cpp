@@ -7,7 +7,7 @@
 
 #include <QCloseEvent>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 StartWindow::StartWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
                          QWidget *parent)
@@ -27,4 +27,4 @@ void StartWindow::closeEvent(QCloseEvent *event)
     reportingFailure(m_events, [this] { m_events.closeRequested(); });
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

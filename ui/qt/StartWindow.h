@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // The first page: instructions, the logo that starts the quiz, Exit and a button of no use.
 class StartWindow : public QWidget {
@@ -21,4 +21,4 @@ private:
     shell::WindowEvents &m_events;
 };
 
-} // namespace trivell::ui
+} // namespace trivell::qt

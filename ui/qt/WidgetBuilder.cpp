@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QStringListModel>
 
-namespace trivell::ui {
+namespace trivell::qt {
 namespace {
 
 using design::ControlKind;
@@ -195,4 +195,4 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
     return built;
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

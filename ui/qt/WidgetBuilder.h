@@ -14,7 +14,7 @@
 class QPushButton;
 class QWidget;
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // The dots per inch the widget is drawn at: Qt's logical ones times the screen's scale.
 int drawingDpi(const QWidget *widget);
@@ -50,4 +50,4 @@ ScrollingClient *buildScrollingClient(const design::WindowLayout &layout,
 // The layout's client area in logical pixels.
 QSize clientSize(const design::WindowLayout &layout);
 
-} // namespace trivell::ui
+} // namespace trivell::qt

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 void buildWindowContent(QWidget *window, const design::WindowLayout &layout,
                         shell::WindowEvents &events, BuiltControls &built)
@@ -21,4 +21,4 @@ void buildWindowContent(QWidget *window, const design::WindowLayout &layout,
     new ScreenFonts(window, client->client(), layout, built, events);
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

@@ -7,7 +7,7 @@
 #include <QEvent>
 #include <QWidget>
 
-namespace trivell::ui {
+namespace trivell::qt {
 namespace {
 
 Qt::WindowFlags windowFlags(const design::WindowLayout &layout)
@@ -74,4 +74,4 @@ void WindowTraits::takeBackground()
     m_window->setAutoFillBackground(true);
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt

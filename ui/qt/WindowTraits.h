@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // A window's traits as its design gives them: its caption, its frame, whether it has a taskbar
 // entry (a tool window has none), and its background, followed when the system's colours
@@ -29,4 +29,4 @@ private:
     shell::WindowEvents &m_events;
 };
 
-} // namespace trivell::ui
+} // namespace trivell::qt

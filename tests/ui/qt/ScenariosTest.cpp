@@ -3,7 +3,7 @@
 #include "walk/Scenarios.h"
 
 using namespace trivell;
-using namespace trivell::ui::testing;
+using namespace trivell::qt::testing;
 
 class ScenariosTest : public QObject {
     Q_OBJECT

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace trivell::ui::testing {
+namespace trivell::qt::testing {
 
 // Clicks on their way: an access key or an accessibility press clicks its button a moment
 // later. A watched click has landed once its button has sent `landed`, or is gone with it. A
@@ -76,4 +76,4 @@ private:
     PendingClicks m_pending;
 };
 
-} // namespace trivell::ui::testing
+} // namespace trivell::qt::testing

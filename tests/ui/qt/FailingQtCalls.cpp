@@ -7,7 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace trivell::ui::testing {
+namespace trivell::qt::testing {
 namespace {
 
 bool armed = false;
@@ -45,11 +45,11 @@ bool callHasFailed()
     return failed;
 }
 
-} // namespace trivell::ui::testing
+} // namespace trivell::qt::testing
 
-using trivell::ui::testing::failIfDue;
-using trivell::ui::testing::paintedOn;
-using trivell::ui::testing::QtCall;
+using trivell::qt::testing::failIfDue;
+using trivell::qt::testing::paintedOn;
+using trivell::qt::testing::QtCall;
 
 // Qt's own entries, which the wrapped ones below stand in front of (members called as functions
 // of their object).

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <map>
 
-namespace trivell::ui::testing {
+namespace trivell::qt::testing {
 namespace {
 
 using walk::Action;
@@ -332,4 +332,4 @@ void QtDriver::keys(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifier
     m_pending.waitForAll();
 }
 
-} // namespace trivell::ui::testing
+} // namespace trivell::qt::testing

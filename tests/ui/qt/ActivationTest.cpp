@@ -7,8 +7,8 @@
 #include <QMessageBox>
 
 using namespace trivell;
-using namespace trivell::ui;
-using namespace trivell::ui::testing;
+using namespace trivell::qt;
+using namespace trivell::qt::testing;
 
 class ActivationTest : public QObject {
     Q_OBJECT

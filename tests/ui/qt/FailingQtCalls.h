@@ -4,7 +4,7 @@
 // base class's handler, a painter), and those calls are wrapped at link time (the ui_failure
 // test's link options), so that the next one made for an object of a given class throws, as
 // the handler's own work would if it failed. Every other call goes through.
-namespace trivell::ui::testing {
+namespace trivell::qt::testing {
 
 enum class QtCall {
     WidgetResizeEvent, // QWidget::resizeEvent
@@ -21,4 +21,4 @@ void failNextCall(QtCall call, const char *className);
 // Whether the call that was to fail has been made, and failed.
 bool callHasFailed();
 
-} // namespace trivell::ui::testing
+} // namespace trivell::qt::testing

@@ -7,8 +7,8 @@
 #include <QScrollBar>
 
 using namespace trivell;
-using namespace trivell::ui;
-using namespace trivell::ui::testing;
+using namespace trivell::qt;
+using namespace trivell::qt::testing;
 
 class QuestionWindowTest : public QObject {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include "QtDriver.h"
 
 using namespace trivell;
-using namespace trivell::ui::testing;
+using namespace trivell::qt::testing;
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QSignalSpy>
 
 using namespace trivell;
-using namespace trivell::ui;
-using namespace trivell::ui::testing;
+using namespace trivell::qt;
+using namespace trivell::qt::testing;
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include <cmath>
 
 using namespace trivell;
-using namespace trivell::ui;
-using namespace trivell::ui::testing;
+using namespace trivell::qt;
+using namespace trivell::qt::testing;
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <stdexcept>
 
 using namespace trivell;
-using namespace trivell::ui;
-using namespace trivell::ui::testing;
+using namespace trivell::qt;
+using namespace trivell::qt::testing;
 
 namespace {
 
@@ -213,21 +213,21 @@ private slots:
             std::function<void(FailingProgram &)> act;
         };
         const std::vector<Case> cases = {
-            {"the client's resize", QtCall::WidgetResizeEvent, "trivell::ui::ScrollingClient",
+            {"the client's resize", QtCall::WidgetResizeEvent, "trivell::qt::ScrollingClient",
              nothing, [](FailingProgram &p) { p.window(WindowKind::Start)->resize(300, 200); }},
-            {"the client's showing", QtCall::WidgetShowEvent, "trivell::ui::ScrollingClient",
+            {"the client's showing", QtCall::WidgetShowEvent, "trivell::qt::ScrollingClient",
              nothing, clickLogo},
-            {"the About window's showing", QtCall::DialogShowEvent, "trivell::ui::AboutWindow",
+            {"the About window's showing", QtCall::DialogShowEvent, "trivell::qt::AboutWindow",
              clickLogo, aboutFromTheMenu},
             {"the About window's first exposure", QtCall::DialogEventFilter,
-             "trivell::ui::AboutWindow", clickLogo, aboutFromTheMenu},
-            {"the fonts' watch on a window", QtCall::ObjectEventFilter, "trivell::ui::ScreenFonts",
+             "trivell::qt::AboutWindow", clickLogo, aboutFromTheMenu},
+            {"the fonts' watch on a window", QtCall::ObjectEventFilter, "trivell::qt::ScreenFonts",
              nothing, clickLogo},
             {"a coloured label's watch on its window", QtCall::ObjectEventFilter,
-             "trivell::ui::ColouredLabel", openAbout, darkPalette(WindowKind::About)},
+             "trivell::qt::ColouredLabel", openAbout, darkPalette(WindowKind::About)},
             {"the start page's watch on its palette", QtCall::ObjectEventFilter,
-             "trivell::ui::WindowTraits", nothing, darkPalette(WindowKind::Start)},
-            {"Enter on the logo", QtCall::ObjectEventFilter, "trivell::ui::KeyRoles",
+             "trivell::qt::WindowTraits", nothing, darkPalette(WindowKind::Start)},
+            {"Enter on the logo", QtCall::ObjectEventFilter, "trivell::qt::KeyRoles",
              [](FailingProgram &p) {
                  child<QAbstractButton>(p.window(WindowKind::Start), "Image5")->setFocus();
              },
@@ -235,9 +235,9 @@ private slots:
                  QTest::keyClick(child<QAbstractButton>(p.window(WindowKind::Start), "Image5"),
                                  Qt::Key_Return);
              }},
-            {"the logo's painting", QtCall::DrawPixmap, "trivell::ui::PictureButton", nothing,
+            {"the logo's painting", QtCall::DrawPixmap, "trivell::qt::PictureButton", nothing,
              repaint(WindowKind::Start)},
-            {"a line's painting", QtCall::FillRect, "trivell::ui::LineControl", openAbout,
+            {"a line's painting", QtCall::FillRect, "trivell::qt::LineControl", openAbout,
              repaint(WindowKind::About)},
         };
         for (const Case &c : cases) {

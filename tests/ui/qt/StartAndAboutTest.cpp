@@ -5,8 +5,8 @@
 #include <QLabel>
 
 using namespace trivell;
-using namespace trivell::ui;
-using namespace trivell::ui::testing;
+using namespace trivell::qt;
+using namespace trivell::qt::testing;
 using trivell::sysinfo::testing::FakePlatform;
 
 namespace {

@@ -19,7 +19,7 @@
 #include <functional>
 #include <string_view>
 
-namespace trivell::ui {
+namespace trivell::qt {
 
 // The identity's texts as the tests compare them with the widgets'.
 inline QString fromView(std::string_view text)
@@ -27,9 +27,9 @@ inline QString fromView(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-} // namespace trivell::ui
+} // namespace trivell::qt
 
-namespace trivell::ui::testing {
+namespace trivell::qt::testing {
 
 // The program on the Qt face as the tests drive it: the face, the shell, and the widget of each
 // open window.
@@ -194,4 +194,4 @@ inline void settle()
     QCoreApplication::processEvents();
 }
 
-} // namespace trivell::ui::testing
+} // namespace trivell::qt::testing

@@ -49,7 +49,7 @@ QWidget *startPage()
 class StartupTest : public QObject {
     Q_OBJECT
 public:
-    explicit StartupTest(trivell::ui::QtApplication &program) : m_program(program) {}
+    explicit StartupTest(trivell::qt::QtApplication &program) : m_program(program) {}
 
 private slots:
     void startsWithItsPicturesAndEndsOnExit()
@@ -61,7 +61,7 @@ private slots:
             if (!start)
                 return QApplication::exit(2);
             pluginsAtStart = imagePluginsLoaded();
-            logo = start->findChild<trivell::ui::PictureButton *>(QStringLiteral("Image5"))
+            logo = start->findChild<trivell::qt::PictureButton *>(QStringLiteral("Image5"))
                        ->grab()
                        .toImage();
             start->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
@@ -82,12 +82,12 @@ private slots:
     }
 
 private:
-    trivell::ui::QtApplication &m_program;
+    trivell::qt::QtApplication &m_program;
 };
 
 int main(int argc, char *argv[])
 {
-    trivell::ui::QtApplication program(argc, argv);
+    trivell::qt::QtApplication program(argc, argv);
     StartupTest test(program);
     return QTest::qExec(&test, argc, argv);
 }
