@@ -937,7 +937,8 @@ TEST(Win32Face, AboutComesToTheFrontWithoutFlashing)
         if (minimised)
             ::ShowWindow(about.hwnd(), SW_MINIMIZE);
         q1.activate();
-        program.settle();
+        // A minimised About loses the manager's focus, which comes to question 1 a moment later.
+        ASSERT_TRUE(program.settle()) << "the window manager focused no other window";
         ASSERT_TRUE(q1.isActive());
         const HideCounter counter(about.hwnd());
         program.key(VK_DELETE);

@@ -3,6 +3,7 @@
 #include "core/Catalogue.h"
 #include "text/Utf16.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace trivell::win32::testing {
@@ -130,12 +131,16 @@ void WindowManagerFocus::observe(HWND hwnd, UINT message, LPARAM lParam)
     // focus it owes after the box shows below.
     if (flags & SWP_SHOWWINDOW && !isMessageBox(hwnd))
         m_shownUnfocused.insert(hwnd);
-    if (flags & SWP_HIDEWINDOW) {
+    if (flags & SWP_HIDEWINDOW)
         m_shownUnfocused.erase(hwnd);
-        if (hwnd == m_focused) {
-            m_focused = nullptr;
-            m_focusMoveOwed = !visibleWindows().empty();
-        }
+    // Minimised, its X window is hidden as well: the manager takes the focus off it for a
+    // moment (Wine puts its desktop in front meanwhile) and then focuses another.
+    const bool gone = flags & SWP_HIDEWINDOW || ::IsIconic(hwnd);
+    if (gone && hwnd == m_focused) {
+        m_focused = nullptr;
+        const std::vector<HWND> visible = visibleWindows();
+        m_focusMoveOwed = std::any_of(visible.begin(), visible.end(),
+                                      [](HWND window) { return !::IsIconic(window); });
     }
 }
 
@@ -240,13 +245,13 @@ bool Win32Program::pumpUntil(const std::function<bool()> &done, DWORD millisecon
     return done();
 }
 
-void Win32Program::settle()
+bool Win32Program::settle()
 {
     pump();
     // Where the manager never comes to a window (its focus went to a box that came up meanwhile,
-    // say), this waits its time out and goes on: it only paces the test, whose own checks of
+    // say), this waits its time out and goes on: it mostly paces the test, whose own checks of
     // the keyboard follow.
-    pumpUntil([this] { return !windowManager.owesFocus(); }, 5000);
+    return pumpUntil([this] { return !windowManager.owesFocus(); }, 5000);
 }
 
 Win32Window &Win32Program::open(WindowKind kind)

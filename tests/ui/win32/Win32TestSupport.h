@@ -49,8 +49,9 @@ struct Win32Program {
     void pump();
     // Waits for messages and handles them until `done`, for that long at most; whether it is.
     bool pumpUntil(const std::function<bool()> &done, DWORD milliseconds);
-    // Handles them until the window manager has focused what it is to (WindowManagerFocus).
-    void settle();
+    // Handles them until the window manager has focused what it is to (WindowManagerFocus), for
+    // 5 s at most; whether it has.
+    bool settle();
 
     Win32Window &open(WindowKind kind);         // shows it, and returns it
     Win32Window *window(WindowKind kind) const; // the open one, or null
