@@ -291,13 +291,30 @@ void Win32Driver::click(HWND button)
         postClick(button);
 }
 
-// As a click on the window's frame would: it is active, and its control keeps the focus.
+// As a click on the window's frame would: it is active, and its control keeps the focus. The
+// manager follows in its own time, and until it has come to this window a focus it still owes
+// (another window the program activated, the owner of a box just gone) can take the keyboard
+// back: a user sees the window come to the front before typing, and so this waits for that.
 void Win32Driver::activate(Win32Window *window)
 {
-    if (::GetActiveWindow() != window->hwnd()) {
-        ::SetForegroundWindow(window->hwnd());
-        ::SetActiveWindow(window->hwnd());
+    HWND hwnd = window->hwnd();
+    if (::GetActiveWindow() == hwnd) {
+        m_program->pump();
+        return;
     }
+    const WindowManagerFocus &manager = m_program->windowManager;
+    const unsigned focusesBefore = manager.focusCount();
+    const auto inFront = [&] {
+        if (::GetActiveWindow() != hwnd) {
+            ::SetForegroundWindow(hwnd);
+            ::SetActiveWindow(hwnd);
+        }
+        return manager.focusCount() != focusesBefore && manager.focused() == hwnd &&
+               ::GetActiveWindow() == hwnd;
+    };
+    // Where the manager never comes to it, this goes on after a while: the walk's own checks of
+    // the keyboard follow.
+    m_program->pumpUntil(inFront, 3000);
     m_program->pump();
 }
 
