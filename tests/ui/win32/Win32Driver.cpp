@@ -3,6 +3,8 @@
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
 
+#include <utility>
+
 namespace trivell::win32::testing {
 namespace {
 
@@ -68,6 +70,7 @@ void Win32Driver::whileUp(const MessageBoxes::Shown &shown)
     dispatchWhileUp(shown.box);
     m_shown.push_back(boxShown(shown));
     m_box = nullptr;
+    m_boxWent = true;
 }
 
 walk::Box Win32Driver::boxShown(const MessageBoxes::Shown &shown) const
@@ -291,14 +294,19 @@ void Win32Driver::click(HWND button)
         postClick(button);
 }
 
-// As a click on the window's frame would: it is active, and its control keeps the focus. The
-// manager follows in its own time, and until it has come to this window a focus it still owes
-// (another window the program activated, the owner of a box just gone) can take the keyboard
-// back: a user sees the window come to the front before typing, and so this waits for that.
+// As a click on the window's frame would: it is active, and its control keeps the focus. After
+// a box the manager still owes a focus, in its own time (to the box's owner), and until it has
+// come to this window that focus can take the keyboard back: a user sees the window come to the
+// front before typing, and so this waits for that.
 void Win32Driver::activate(Win32Window *window)
 {
     HWND hwnd = window->hwnd();
-    if (::GetActiveWindow() == hwnd) {
+    const bool afterBox = std::exchange(m_boxWent, false);
+    if (!afterBox || ::GetActiveWindow() == hwnd) {
+        if (::GetActiveWindow() != hwnd) {
+            ::SetForegroundWindow(hwnd);
+            ::SetActiveWindow(hwnd);
+        }
         m_program->pump();
         return;
     }
