@@ -3,6 +3,8 @@
 #include "core/Catalogue.h"
 #include "core/PickOrder.h"
 
+#include <utility>
+
 namespace trivell::win32::testing {
 namespace {
 
@@ -68,6 +70,7 @@ void Win32Driver::whileUp(const MessageBoxes::Shown &shown)
     dispatchWhileUp(shown.box);
     m_shown.push_back(boxShown(shown));
     m_box = nullptr;
+    m_boxWent = true;
 }
 
 walk::Box Win32Driver::boxShown(const MessageBoxes::Shown &shown) const
@@ -291,13 +294,35 @@ void Win32Driver::click(HWND button)
         postClick(button);
 }
 
-// As a click on the window's frame would: it is active, and its control keeps the focus.
+// As a click on the window's frame would: it is active, and its control keeps the focus. After
+// a box the manager still owes a focus, in its own time (to the box's owner), and until it has
+// come to this window that focus can take the keyboard back: a user sees the window come to the
+// front before typing, and so this waits for that.
 void Win32Driver::activate(Win32Window *window)
 {
-    if (::GetActiveWindow() != window->hwnd()) {
-        ::SetForegroundWindow(window->hwnd());
-        ::SetActiveWindow(window->hwnd());
+    HWND hwnd = window->hwnd();
+    const bool afterBox = std::exchange(m_boxWent, false);
+    if (!afterBox || ::GetActiveWindow() == hwnd) {
+        if (::GetActiveWindow() != hwnd) {
+            ::SetForegroundWindow(hwnd);
+            ::SetActiveWindow(hwnd);
+        }
+        m_program->pump();
+        return;
     }
+    const WindowManagerFocus &manager = m_program->windowManager;
+    const unsigned focusesBefore = manager.focusCount();
+    const auto inFront = [&] {
+        if (::GetActiveWindow() != hwnd) {
+            ::SetForegroundWindow(hwnd);
+            ::SetActiveWindow(hwnd);
+        }
+        return manager.focusCount() != focusesBefore && manager.focused() == hwnd &&
+               ::GetActiveWindow() == hwnd;
+    };
+    // Where the manager never comes to it, this goes on after a while: the walk's own checks of
+    // the keyboard follow.
+    m_program->pumpUntil(inFront, 3000);
     m_program->pump();
 }
 

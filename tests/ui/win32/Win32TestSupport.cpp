@@ -120,6 +120,7 @@ void WindowManagerFocus::observe(HWND hwnd, UINT message, LPARAM lParam)
     // Wine asks a window whether it takes the manager's focus as if its menu were clicked.
     if (message == WM_MOUSEACTIVATE && lParam == MAKELPARAM(HTMENU, WM_LBUTTONDOWN)) {
         m_focused = hwnd;
+        ++m_focusCount;
         m_shownUnfocused.erase(hwnd);
         m_focusMoveOwed = false;
         return;

@@ -25,6 +25,9 @@ public:
     WindowManagerFocus &operator=(const WindowManagerFocus &) = delete;
 
     bool owesFocus() const { return !m_shownUnfocused.empty() || m_focusMoveOwed; }
+    // The window the manager focused last, and how many times it has focused one.
+    HWND focused() const { return m_focused; }
+    unsigned focusCount() const { return m_focusCount; }
     // What a top-level window of the thread was sent.
     void observe(HWND hwnd, UINT message, LPARAM lParam);
 
@@ -35,6 +38,7 @@ private:
     HWND m_focused = nullptr;        // the window the manager focused last
     std::set<HWND> m_shownUnfocused; // shown since, and not focused by it yet
     bool m_focusMoveOwed = false;    // its focused window went, so it focuses another
+    unsigned m_focusCount = 0;
 };
 
 // A running program on the Win32 face, with a fake platform for the launcher.
