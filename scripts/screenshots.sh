@@ -45,7 +45,9 @@ wine_tour() {
     local prefix
     prefix=$(mktemp -d)
     (
-        export WINEPREFIX=$prefix WINEDEBUG=-all WINEARCH=win64
+        # in-session.sh makes its copy of the prefix there.
+        export WINEPREFIX=$prefix/prefix TRIVELL_WINE_SESSIONS=$prefix/sessions
+        export WINEDEBUG=-all WINEARCH=win64
         export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
         wineboot --init </dev/null >/dev/null 2>&1
         wineserver -k >/dev/null 2>&1 || true
