@@ -118,7 +118,6 @@ check wait_gone 'Un\.exe'
 check test ! -e "$programs/$title"
 
 # --- MSI: a failed upgrade leaves the installed version -------------------------------------
-msi_status() { exit_code msiexec "$@" /qn; }
 # Files and folders that nobody may change: immutable for root, whom Wine lets write anything,
 # read-only for anyone else.
 lock() {

@@ -50,7 +50,6 @@ move_key() {
     $wine64 reg copy "$1" "$2" /s /f /reg:64 >/dev/null 2>&1 && $wine64 reg delete "$1" /f /reg:64 >/dev/null 2>&1
 }
 product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
-msi_status() { exit_code msiexec "$@" /qn; }
 # The section that this run checks, each in a prefix of its own, beside the others: downloads,
 # nsis, pairs-NSIS, pairs-MSI, pairs-user-MSI (each pair of packages that starts with that one),
 # msi or user-msi.

@@ -140,6 +140,8 @@ exit_code() {
     $wine64 "$@" </dev/null >/dev/null 2>&1 || status=$?
     echo "$status"
 }
+# The exit code of msiexec run quietly with the arguments.
+msi_status() { exit_code msiexec "$@" /qn; }
 # The exit code of a command line run whole, as Windows runs one (an Uninstall key's strings,
 # /D= with blanks): from a batch file, whose exit /b code cmd returns.
 command_line_exit_code() {
