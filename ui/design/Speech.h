@@ -36,6 +36,18 @@ std::string nameOf(const WindowLayout &layout, const ControlLayout &control);
 // question's descriptions, which tell what each row of the order stands for.
 std::string descriptionOf(const WindowLayout &layout, const ControlLayout &control);
 
+// A control that a screen reader hears more of than its own text: what names it (nameOf) and
+// what describes it (descriptionOf), either of which may be empty, not both.
+struct SpokenControl {
+    const ControlLayout *control;
+    std::string name;
+    std::string description;
+};
+
+// Every control of the window that a face names or describes to a screen reader beyond its
+// text, in the table's order; what a face gives them it takes back before the window goes.
+std::vector<SpokenControl> spokenControls(const WindowLayout &layout);
+
 // What a question says once a choice has joined its list: the row's text and its place among
 // the rows the order asks for, "378H, 1 of 6" (past those, among the rows the list holds).
 std::string choiceJoined(const OrderingQuestion &attempt);

@@ -203,8 +203,10 @@ Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents
 
 Win32Window::~Win32Window()
 {
-    for (HWND described : m_described)
-        screenreader::forget(described);
+    screenreader::forget(hwnd());
+    for (const design::SpokenControl &spoken : design::spokenControls(m_layout))
+        if (const BuiltControl *control = controlByDesign(spoken.control))
+            screenreader::forget(control->hwnd);
     m_hwnd.reset(); // unbound first; destroys the menu and the controls with it
 }
 
@@ -212,23 +214,16 @@ void Win32Window::describeForScreenReaders()
 {
     // A window's name is its text (a borderless window shows none); a control that shows no
     // text is named by the label just before it in Z order, the logo by its text, an icon by
-    // its annotation. What the window is for, and what
-    // describes a control, are their descriptions.
+    // its annotation. What the window is for, and what describes a control, are their
+    // descriptions.
     screenreader::describe(hwnd(), design::passage(design::openingTexts(m_layout)));
-    m_described.push_back(hwnd());
-    for (const BuiltControl &control : m_controls) {
-        const design::ControlLayout &design = *control.design;
+    for (const design::SpokenControl &spoken : design::spokenControls(m_layout)) {
+        HWND control = controlByDesign(spoken.control)->hwnd;
         // A picture shows no text, nor is it named by a label before it: its name is given.
-        const std::string name =
-            design.kind == ControlKind::Icon ? design::nameOf(m_layout, design) : std::string();
-        const std::string description = design::descriptionOf(m_layout, design);
-        if (name.empty() && description.empty())
-            continue;
-        if (!name.empty())
-            screenreader::name(control.hwnd, name);
-        if (!description.empty())
-            screenreader::describe(control.hwnd, description);
-        m_described.push_back(control.hwnd);
+        if (spoken.control->kind == ControlKind::Icon && !spoken.name.empty())
+            screenreader::name(control, spoken.name);
+        if (!spoken.description.empty())
+            screenreader::describe(control, spoken.description);
     }
 }
 
@@ -671,7 +666,11 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
         m_scroller.handle(message, wParam);
         return 0;
     case WM_GETMINMAXINFO:
-        limitMaximizedSize(*reinterpret_cast<MINMAXINFO *>(lParam));
+        // What cannot be read or written back is refused.
+        if (std::optional<MINMAXINFO> limits = sent::read<MINMAXINFO>(lParam)) {
+            limitMaximizedSize(*limits);
+            sent::write(lParam, *limits);
+        }
         return 0;
     case WM_GETDPISCALEDSIZE:
         // At the new density the client is the design's again; maximized, the system decides.

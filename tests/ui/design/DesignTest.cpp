@@ -183,6 +183,40 @@ TEST(Speech, ControlsWithoutTextOfTheirOwnAreNamed)
         EXPECT_EQ(nameOf(*c.layout, *c.layout->find(c.role)), c.name) << c.layout->name;
 }
 
+// The controls a face speaks of beyond their texts, and no others: the logo named and described,
+// each list named by its prompt (and described, where the question describes its rows), About's
+// icon named after the title.
+TEST(Speech, EachWindowSpeaksOfThePicturesAndTheListBeyondTheirTexts)
+{
+    WindowLayout about = layoutOf(WindowKind::About);
+    for (ControlLayout &control : about.controls)
+        if (control.role == ControlRole::Title)
+            control.text = "Trivell";
+    struct Case {
+        WindowLayout layout;
+        std::vector<std::string> spoken; // name: what names it | what describes it
+    };
+    const auto list = [](int k, const std::string &described) {
+        return "List1: " + question(k).prompt + " | " + described;
+    };
+    const std::vector<Case> cases = {
+        {layoutOf(WindowKind::Start), {"Image5: Korvex logo | Starts the training"}},
+        {layoutOf(WindowKind::Question1), {list(1, "")}},
+        {layoutOf(WindowKind::Question2),
+         {list(2, "Reset. Hang up. Display register. Hangs up modem. Answer. Speaker off/on. "
+                  "Dial. Half - duplex off.")}},
+        {layoutOf(WindowKind::Question6), {list(6, "")}},
+        {about, {"picIcon: Trivell | "}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.layout.name);
+        std::vector<std::string> spoken;
+        for (const SpokenControl &s : spokenControls(c.layout))
+            spoken.push_back(s.control->name + ": " + s.name + " | " + s.description);
+        EXPECT_EQ(spoken, c.spoken);
+    }
+}
+
 TEST(Speech, APassageMakesEachTextASentence)
 {
     EXPECT_EQ(passage({"You must know the 6 different RAID types. ", "Hang up", "Go!", "", "Why?"}),

@@ -17,6 +17,7 @@
 #include <oleacc.h>
 #include <uxtheme.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -648,6 +649,38 @@ TEST(Win32Face, TheLogoIsDrawnIntoItsOwnItemOnly)
     ::SelectObject(dc, old);
     ::DeleteObject(bitmap);
     ::DeleteDC(dc);
+}
+
+// A frameless question, maximized, takes the work area and leaves the taskbar free. Limits that
+// it cannot read or write (none, or memory it has no access to) are refused: the window stays,
+// and nothing is written there.
+TEST(Win32Face, AFramelessQuestionTakesTheWorkAreaWhereItsLimitsCanBeWritten)
+{
+    Win32Program program;
+    HWND question = program.open(WindowKind::Question2).hwnd();
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(::GetMonitorInfoW(::MonitorFromWindow(question, MONITOR_DEFAULTTONEAREST), &monitor));
+    MINMAXINFO limits{};
+    EXPECT_EQ(::SendMessageW(question, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits)), 0);
+    EXPECT_EQ(limits.ptMaxSize.x, monitor.rcWork.right - monitor.rcWork.left);
+    EXPECT_EQ(limits.ptMaxSize.y, monitor.rcWork.bottom - monitor.rcWork.top);
+
+    void *locked = ::VirtualAlloc(nullptr, sizeof limits, MEM_COMMIT | MEM_RESERVE, PAGE_NOACCESS);
+    void *reserved = ::VirtualAlloc(nullptr, sizeof limits, MEM_RESERVE, PAGE_READWRITE);
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(reserved, nullptr);
+    for (void *at : {static_cast<void *>(nullptr), locked, reserved})
+        EXPECT_EQ(::SendMessageW(question, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(at)), 0);
+    DWORD was = 0;
+    ASSERT_TRUE(::VirtualProtect(locked, sizeof limits, PAGE_READONLY, &was));
+    const auto *bytes = static_cast<const unsigned char *>(locked);
+    EXPECT_TRUE(std::all_of(bytes, bytes + sizeof limits, [](unsigned char b) { return b == 0; }))
+        << "written where it has no access";
+    ::VirtualFree(locked, 0, MEM_RELEASE);
+    ::VirtualFree(reserved, 0, MEM_RELEASE);
+    program.pump();
+    EXPECT_NE(program.window(WindowKind::Question2), nullptr);
 }
 
 // Every system object the face makes is freed again, counted at the system's own calls: over
