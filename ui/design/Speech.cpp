@@ -25,6 +25,13 @@ std::string windowName(const WindowLayout &layout)
     return layout.name;
 }
 
+WindowRole windowRole(const WindowLayout &layout)
+{
+    if (layout.frame == Frame::FixedDialog)
+        return WindowRole::Dialog;
+    return questionNumber(layout.kind) ? WindowRole::Frame : WindowRole::Plain;
+}
+
 std::vector<std::string> openingTexts(const WindowLayout &layout)
 {
     std::vector<const ControlLayout *> labels;

@@ -15,6 +15,11 @@ namespace trivell::design {
 // name all the same, which nothing on the screen shows.
 std::string windowName(const WindowLayout &layout);
 
+// What a screen reader calls a window after its name as it opens: About a dialog (its fixed
+// dialog frame), a question a frame; the start page it names alone.
+enum class WindowRole { Plain, Frame, Dialog };
+WindowRole windowRole(const WindowLayout &layout);
+
 // What the window is for, said when it opens and before the control that has the focus: the
 // texts of its labels in screen order, top to bottom and then left to right. The start page
 // gives its instructions, a question its prompt and then its descriptions, the About window

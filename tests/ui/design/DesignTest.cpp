@@ -85,8 +85,8 @@ TEST(Layouts, EveryListIsNamedByALabelOfItsWindow)
 }
 
 // What each window tells a screen reader when it opens: its name (the questions that show no
-// caption too) and what it is for, its labels' texts in screen order as one passage; what
-// describes its list; and what a choice and a clear say.
+// caption too), what it is called (a frame, a dialog) and what it is for, its labels' texts in
+// screen order as one passage; what describes its list; and what a choice and a clear say.
 TEST(Speech, EachWindowsNameOpeningWordsAndDescriptions)
 {
     struct Case {
@@ -129,6 +129,8 @@ TEST(Speech, EachWindowsNameOpeningWordsAndDescriptions)
         const WindowLayout layout = layoutOf(c.kind);
         SCOPED_TRACE(layout.name);
         EXPECT_EQ(windowName(layout), c.name);
+        EXPECT_EQ(windowRole(layout),
+                  c.kind == WindowKind::Start ? WindowRole::Plain : WindowRole::Frame);
         EXPECT_EQ(openingTexts(layout), c.opening);
         const ControlLayout *list = layout.find(ControlRole::List);
         EXPECT_EQ(list ? descriptionOf(layout, *list) : "", c.list);
@@ -141,8 +143,10 @@ TEST(Speech, EachWindowsNameOpeningWordsAndDescriptions)
             }
         }
     }
-    // About, as it is created: every label, the computed title and version included.
+    // About, as it is created: a dialog, and every label, the computed title and version
+    // included.
     WindowLayout about = layoutOf(WindowKind::About);
+    EXPECT_EQ(windowRole(about), WindowRole::Dialog);
     about.controls[3].text = "Trivell";
     about.controls[4].text = "Version 1.0.0";
     const std::vector<std::string> opening = openingTexts(about);

@@ -660,7 +660,8 @@ TEST(Win32Face, AFramelessQuestionTakesTheWorkAreaWhereItsLimitsCanBeWritten)
     HWND question = program.open(WindowKind::Question2).hwnd();
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    ASSERT_TRUE(::GetMonitorInfoW(::MonitorFromWindow(question, MONITOR_DEFAULTTONEAREST), &monitor));
+    ASSERT_TRUE(
+        ::GetMonitorInfoW(::MonitorFromWindow(question, MONITOR_DEFAULTTONEAREST), &monitor));
     MINMAXINFO limits{};
     EXPECT_EQ(::SendMessageW(question, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits)), 0);
     EXPECT_EQ(limits.ptMaxSize.x, monitor.rcWork.right - monitor.rcWork.left);
