@@ -13,8 +13,9 @@ QtWindow::QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &
     : m_widget(std::move(widget)), m_maximized(layout.maximized), m_answerButtons(controls.answers),
       m_announcer(new Announcer(m_widget.get()))
 {
-    if (const auto *list = controls.get<QListView>(design::ControlRole::List))
-        m_rows = qobject_cast<QStringListModel *>(list->model());
+    m_list = controls.get<QListView>(design::ControlRole::List);
+    if (m_list)
+        m_rows = qobject_cast<QStringListModel *>(m_list->model());
 }
 
 // The shell deletes a window only once the event loop is idle, so no handler of it is running.
@@ -67,6 +68,8 @@ void QtWindow::mirror(const design::Mirror &change)
         m_rows->insertRows(row, 1);
         m_rows->setData(m_rows->index(row), qText(text));
     }
+    if (!change.append.empty())
+        m_list->scrollTo(m_rows->index(m_rows->rowCount() - 1)); // the newest row in view
     for (std::size_t i = 0; i < m_answerButtons.size(); ++i)
         m_answerButtons[i]->setEnabled(change.answerEnabled[i]);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class QListView;
 class QPushButton;
 class QStringListModel;
 
@@ -39,7 +40,8 @@ public:
 private:
     std::unique_ptr<QWidget> m_widget;
     bool m_maximized;
-    QStringListModel *m_rows = nullptr;         // the list's, where it has one
+    QListView *m_list = nullptr;                // where it has one
+    QStringListModel *m_rows = nullptr;         // the list's
     std::vector<QPushButton *> m_answerButtons; // one per choice, in the attempt's order
     Announcer *m_announcer;                     // the widget's child
 };

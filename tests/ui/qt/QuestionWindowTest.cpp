@@ -77,9 +77,11 @@ private slots:
         QVERIFY(bar->maximum() > 0);
         const QModelIndex last = list->model()->index(39, 0);
         auto inView = [&] { return list->viewport()->rect().contains(list->visualRect(last)); };
-        QVERIFY(!inView());
+        QTRY_VERIFY(inView());                    // the newest row
         QVERIFY(QTest::qWaitForWindowActive(q4)); // back from the last box by itself
         list->setFocus();
+        bar->setValue(0); // scrolled back to the top, End goes to the newest row again
+        QVERIFY(!inView());
         QTest::keyClick(list, Qt::Key_End);
         QTRY_COMPARE(bar->value(), bar->maximum());
         QVERIFY(inView());
