@@ -187,6 +187,8 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
         if (control.arrayIndex >= 0)
             widget->setProperty("index", control.arrayIndex);
         widget->setGeometry(toPixels(control.rect));
+        if (design::pointsWithHand(control.kind))
+            widget->setCursor(Qt::PointingHandCursor);
         if (design::takesFocus(control.kind)) {
             if (previous)
                 QWidget::setTabOrder(previous, widget);

@@ -736,6 +736,15 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
         ::FillRect(reinterpret_cast<HDC>(wParam), &r, backgroundBrush());
         return 1;
     }
+    case WM_SETCURSOR:
+        // Over the logo, the hand (IDC_HAND); a button's own default asks its parent first.
+        if (const BuiltControl *control = controlByHwnd(reinterpret_cast<HWND>(wParam));
+            control && LOWORD(lParam) == HTCLIENT &&
+            design::pointsWithHand(control->design->kind)) {
+            ::SetCursor(::LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));
+            return TRUE;
+        }
+        break;
     case WM_CTLCOLORSTATIC:
         return colourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_CTLCOLORBTN:

@@ -314,6 +314,31 @@ TEST(Win32Face, StartPageLeadsIntoTheQuizByTheLogoOnly)
     EXPECT_EQ(::GetFocus(), program.control(WindowKind::Question1, "Command1"));
 }
 
+// The pointer shows a hand over the logo, and the arrow over the rest of the start page.
+TEST(Win32Face, ThePointerIsAHandOverTheLogoOnly)
+{
+    Win32Program program;
+    Win32Window &start = program.open(WindowKind::Start);
+    HCURSOR hand = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32649));  // IDC_HAND
+    HCURSOR arrow = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    struct Case {
+        const char *over;
+        HWND hwnd;
+        HCURSOR shown;
+    };
+    const Case cases[] = {
+        {"the logo", start.control(design::ControlRole::Logo), hand},
+        {"Exit", start.control(design::ControlRole::StartExit), arrow},
+        {"the window", start.hwnd(), arrow},
+        {"the logo again", start.control(design::ControlRole::Logo), hand},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.over);
+        ::SendMessageW(c.hwnd, WM_SETCURSOR, WPARAM(c.hwnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(::GetCursor(), c.shown);
+    }
+}
+
 // The thread's top-level windows of the program's own classes, shown or hidden: not the
 // message-only ones, nor the system's (the input method's window).
 std::vector<HWND> topLevelWindows()
