@@ -2,7 +2,7 @@
 
 #include "ui/design/AppTexts.h"
 #include "ui/design/Speech.h"
-#include "ui/qt/AboutWindow.h"
+#include "ui/qt/DialogWindow.h"
 #include "ui/qt/QtWindow.h"
 #include "ui/qt/WidgetBuilder.h"
 #include "ui/qt/WindowContent.h"
@@ -65,7 +65,7 @@ std::unique_ptr<shell::FaceWindow> QtFace::createWindow(const design::WindowLayo
     std::unique_ptr<QWidget> widget;
     switch (design::windowRole(layout)) {
     case design::WindowRole::Dialog:
-        widget = std::make_unique<AboutWindow>(layout, events);
+        widget = std::make_unique<DialogWindow>(layout, events);
         break;
     case design::WindowRole::Frame:
         widget = std::make_unique<QMainWindow>();

@@ -1,17 +1,17 @@
-#include "ui/qt/AboutWindow.h"
+#include "ui/qt/DialogWindow.h"
 
 #include "ui/design/KeyRoles.h"
 #include "ui/qt/ReportingFailure.h"
 
 namespace trivell::qt {
 
-AboutWindow::AboutWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
-                         QWidget *parent)
+DialogWindow::DialogWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
+                           QWidget *parent)
     : QDialog(parent), m_events(events), m_cancel(design::cancelButton(layout))
 {
 }
 
-void AboutWindow::reject()
+void DialogWindow::reject()
 {
     // Esc, whichever control has the focus.
     reportingFailure(m_events, [this] {

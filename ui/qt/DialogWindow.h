@@ -9,11 +9,11 @@ namespace trivell::qt {
 
 // A dialog of the program (a screen reader hears it as one), built from its design
 // (WindowContent.h). Not modal: the questions stay usable while it is open.
-class AboutWindow : public QDialog {
+class DialogWindow : public QDialog {
     Q_OBJECT
 public:
-    AboutWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
-                QWidget *parent = nullptr);
+    DialogWindow(const design::WindowLayout &layout, shell::WindowEvents &events,
+                 QWidget *parent = nullptr);
 
     // Esc: what the design's cancel button does.
     void reject() override;
