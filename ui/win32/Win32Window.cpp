@@ -384,44 +384,16 @@ design::PixelRect Win32Window::firstLine()
 void Win32Window::keyGoesToFocus(WPARAM virtualKey)
 {
     using design::Key;
+    static constexpr std::pair<WPARAM, Key> keys[] = {
+        {VK_TAB, Key::Tab},     {VK_LEFT, Key::Left},    {VK_RIGHT, Key::Right},
+        {VK_UP, Key::Up},       {VK_DOWN, Key::Down},    {VK_HOME, Key::Home},
+        {VK_END, Key::End},     {VK_PRIOR, Key::PageUp}, {VK_NEXT, Key::PageDown},
+        {VK_SPACE, Key::Space}, {VK_RETURN, Key::Enter},
+    };
     Key key = Key::Other;
-    switch (virtualKey) {
-    case VK_TAB:
-        key = Key::Tab;
-        break;
-    case VK_LEFT:
-        key = Key::Left;
-        break;
-    case VK_RIGHT:
-        key = Key::Right;
-        break;
-    case VK_UP:
-        key = Key::Up;
-        break;
-    case VK_DOWN:
-        key = Key::Down;
-        break;
-    case VK_HOME:
-        key = Key::Home;
-        break;
-    case VK_END:
-        key = Key::End;
-        break;
-    case VK_PRIOR:
-        key = Key::PageUp;
-        break;
-    case VK_NEXT:
-        key = Key::PageDown;
-        break;
-    case VK_SPACE:
-        key = Key::Space;
-        break;
-    case VK_RETURN:
-        key = Key::Enter;
-        break;
-    default:
-        break;
-    }
+    for (const auto &[virtualCode, mapped] : keys)
+        if (virtualCode == virtualKey)
+            key = mapped;
     HWND focus = ::GetFocus();
     if (focus && ::IsChild(hwnd(), focus) && m_sight.keyPressed(key))
         m_scroller.scrollIntoView(focus);
