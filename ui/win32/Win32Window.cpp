@@ -203,7 +203,8 @@ Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents
 
 Win32Window::~Win32Window()
 {
-    screenreader::forget(hwnd());
+    if (hwnd()) // else forgotten as the system destroyed it
+        screenreader::forget(hwnd());
     for (const design::SpokenControl &spoken : design::spokenControls(m_layout))
         if (const BuiltControl *control = controlByDesign(spoken.control))
             screenreader::forget(control->hwnd);
@@ -687,6 +688,7 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
         // Destroyed by the system while still bound: not through the shell, which holds it open.
         HWND gone = m_hwnd.release();
         ::SetWindowLongPtrW(gone, GWLP_USERDATA, 0);
+        screenreader::forget(gone);
         m_events.failed();
         break;
     }
