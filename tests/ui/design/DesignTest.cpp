@@ -340,12 +340,9 @@ TEST(Fonts, EachDesignFontAtEachDensity)
     }
 }
 
-// What a window needs to show to show every control whole: less than its design's client where
-// the design leaves room at the right and the bottom, and each edge where its control ends,
-// rounded as the control is placed.
 // Where a system lacks the classic dialog face, the successor that the font table chooses for it
 // stands in first; for both, faces of Arial's metrics come last.
-TEST(Fonts, EveryFaceOnlyWindowsCarriesHasStandInsOfItsMetrics)
+TEST(Fonts, TheDialogFaceAndItsSuccessorHaveStandInsOfTheirMetrics)
 {
     const auto standInsOf = [](const std::string &face) -> std::vector<std::string> {
         for (const StandIns &s : standInFaces())
@@ -355,7 +352,6 @@ TEST(Fonts, EveryFaceOnlyWindowsCarriesHasStandInsOfItsMetrics)
     };
     const FontChoice successor = chooseFont(msSansSerif825, 120); // no bitmap at 14 px
     ASSERT_NE(std::string(successor.face), msSansSerif825.family);
-    EXPECT_EQ(standInsOf(msSansSerif825.family).front(), successor.face);
     for (const char *face : {msSansSerif825.family, successor.face}) {
         SCOPED_TRACE(face);
         const std::vector<std::string> standIns = standInsOf(face);
@@ -363,8 +359,12 @@ TEST(Fonts, EveryFaceOnlyWindowsCarriesHasStandInsOfItsMetrics)
         EXPECT_EQ(standIns[standIns.size() - 2], "Liberation Sans");
         EXPECT_EQ(standIns.back(), "Arial");
     }
+    EXPECT_EQ(standInsOf(msSansSerif825.family).front(), successor.face);
 }
 
+// What a window needs to show to show every control whole: less than its design's client where
+// the design leaves room at the right and the bottom, and each edge where its control ends,
+// rounded as the control is placed.
 TEST(Layouts, TheControlsExtentEndsAtTheFarthestControls)
 {
     const struct {
