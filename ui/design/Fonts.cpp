@@ -37,4 +37,13 @@ FontChoice chooseFont(const FontSpec &design, int dpi)
     return {design.family, height};
 }
 
+const std::vector<StandIns> &standInFaces()
+{
+    static const std::vector<StandIns> faces = {
+        {"MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arial"}},
+        {"Microsoft Sans Serif", {"Liberation Sans", "Arial"}},
+    };
+    return faces;
+}
+
 } // namespace trivell::design

@@ -41,6 +41,13 @@ enum class ControlKind {
     Line,   // straight line, as thick as the box is high
 };
 
+// Whether the pointer shows a hand over a control of that kind: over the picture that reports
+// clicks, which nothing else marks as something to click.
+constexpr bool pointsWithHand(ControlKind kind)
+{
+    return kind == ControlKind::Logo;
+}
+
 // What a control is for: what using it does, or what the window puts in it.
 enum class ControlRole {
     None,       // shows its design text only

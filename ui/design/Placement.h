@@ -41,6 +41,12 @@ struct FrameMargins {
     int bottom = 0;
 };
 
+// Whether the window opens at a fixed place on the screen: the About window's dialog frame.
+constexpr bool hasFixedPlace(const WindowLayout &layout)
+{
+    return layout.frame == Frame::FixedDialog;
+}
+
 // Where a window's frame goes when it is first shown, in pixels at `dpi`, around a client of
 // the design's size: the About window's client at its fixed place on the screen (a frame of
 // its own cannot stand there: the client does), any other's at the screen's origin; then
@@ -48,7 +54,7 @@ struct FrameMargins {
 constexpr ScreenRect openingFrame(const WindowLayout &layout, int dpi, const FrameMargins &frame,
                                   const ScreenRect &workArea)
 {
-    const bool fixedPlace = layout.frame == Frame::FixedDialog;
+    const bool fixedPlace = hasFixedPlace(layout);
     const int left = fixedPlace ? twipsToPixels(aboutScreenLeft, dpi) : 0;
     const int top = fixedPlace ? twipsToPixels(aboutScreenTop, dpi) : 0;
     return placeInside({left - frame.left, top - frame.top,

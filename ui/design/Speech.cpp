@@ -1,6 +1,7 @@
 #include "ui/design/Speech.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace trivell::design {
 namespace {
@@ -22,6 +23,13 @@ std::string windowName(const WindowLayout &layout)
     if (auto number = questionNumber(layout.kind))
         return "Question " + std::to_string(*number);
     return layout.name;
+}
+
+WindowRole windowRole(const WindowLayout &layout)
+{
+    if (layout.frame == Frame::FixedDialog)
+        return WindowRole::Dialog;
+    return questionNumber(layout.kind) ? WindowRole::Frame : WindowRole::Plain;
 }
 
 std::vector<std::string> openingTexts(const WindowLayout &layout)
@@ -76,6 +84,17 @@ std::string descriptionOf(const WindowLayout &layout, const ControlLayout &contr
             if (label.kind == ControlKind::Label && label.name == name)
                 texts.push_back(label.text);
     return passage(texts);
+}
+
+std::vector<SpokenControl> spokenControls(const WindowLayout &layout)
+{
+    std::vector<SpokenControl> spoken;
+    for (const ControlLayout &control : layout.controls) {
+        SpokenControl said{&control, nameOf(layout, control), descriptionOf(layout, control)};
+        if (!said.name.empty() || !said.description.empty())
+            spoken.push_back(std::move(said));
+    }
+    return spoken;
 }
 
 std::string choiceJoined(const OrderingQuestion &attempt)

@@ -15,6 +15,11 @@ namespace trivell::design {
 // name all the same, which nothing on the screen shows.
 std::string windowName(const WindowLayout &layout);
 
+// What a screen reader calls a window after its name as it opens: About a dialog (its fixed
+// dialog frame), a question a frame; the start page it names alone.
+enum class WindowRole { Plain, Frame, Dialog };
+WindowRole windowRole(const WindowLayout &layout);
+
 // What the window is for, said when it opens and before the control that has the focus: the
 // texts of its labels in screen order, top to bottom and then left to right. The start page
 // gives its instructions, a question its prompt and then its descriptions, the About window
@@ -35,6 +40,18 @@ std::string nameOf(const WindowLayout &layout, const ControlLayout &control);
 // description; empty for a control that nothing describes. A question's list is described by the
 // question's descriptions, which tell what each row of the order stands for.
 std::string descriptionOf(const WindowLayout &layout, const ControlLayout &control);
+
+// A control that a screen reader hears more of than its own text: what names it (nameOf) and
+// what describes it (descriptionOf), either of which may be empty, not both.
+struct SpokenControl {
+    const ControlLayout *control;
+    std::string name;
+    std::string description;
+};
+
+// Every control of the window that a face names or describes to a screen reader beyond its
+// text, in the table's order; what a face gives them it takes back before the window goes.
+std::vector<SpokenControl> spokenControls(const WindowLayout &layout);
 
 // What a question says once a choice has joined its list: the row's text and its place among
 // the rows the order asks for, "378H, 1 of 6" (past those, among the rows the list holds).

@@ -11,7 +11,6 @@ namespace trivell::qt {
 PictureButton::PictureButton(const QPixmap &picture, shell::WindowEvents &events, QWidget *parent)
     : QAbstractButton(parent), m_picture(picture), m_events(events)
 {
-    setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
 }
 

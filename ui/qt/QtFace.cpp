@@ -1,16 +1,17 @@
 #include "ui/qt/QtFace.h"
 
 #include "ui/design/AppTexts.h"
-#include "ui/qt/AboutWindow.h"
-#include "ui/qt/ActivationReport.h"
+#include "ui/design/Speech.h"
+#include "ui/qt/DialogWindow.h"
 #include "ui/qt/QtWindow.h"
-#include "ui/qt/QuestionWindow.h"
-#include "ui/qt/StartWindow.h"
 #include "ui/qt/WidgetBuilder.h"
+#include "ui/qt/WindowContent.h"
+#include "ui/qt/WindowReport.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QGridLayout>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -60,15 +61,22 @@ QtFace::QtFace(QObject *parent) : QObject(parent)
 std::unique_ptr<shell::FaceWindow> QtFace::createWindow(const design::WindowLayout &layout,
                                                         shell::WindowEvents &events)
 {
+    // Qt's window class is what a screen reader hears the window as.
     std::unique_ptr<QWidget> widget;
-    if (layout.kind == WindowKind::Start)
-        widget = std::make_unique<StartWindow>(layout, events);
-    else if (layout.kind == WindowKind::About)
-        widget = std::make_unique<AboutWindow>(layout, events);
-    else
-        widget = std::make_unique<QuestionWindow>(layout, events);
-    new ActivationReport(*widget, events); // the widget's child
-    return std::make_unique<QtWindow>(std::move(widget), layout);
+    switch (design::windowRole(layout)) {
+    case design::WindowRole::Dialog:
+        widget = std::make_unique<DialogWindow>(layout, events);
+        break;
+    case design::WindowRole::Frame:
+        widget = std::make_unique<QMainWindow>();
+        break;
+    case design::WindowRole::Plain:
+        widget = std::make_unique<QWidget>();
+        break;
+    }
+    const BuiltControls controls = buildWindow(widget.get(), layout, events);
+    new WindowReport(*widget, events); // the widget's child
+    return std::make_unique<QtWindow>(std::move(widget), layout, controls);
 }
 
 void QtFace::presentMessage(shell::FaceWindow *owner, const std::string &text)

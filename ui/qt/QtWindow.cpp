@@ -1,15 +1,21 @@
 #include "ui/qt/QtWindow.h"
 
-#include "ui/qt/QuestionWindow.h"
 #include "ui/qt/ScreenReader.h"
-#include "ui/qt/WidgetBuilder.h"
+
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
 
 namespace trivell::qt {
 
-QtWindow::QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout)
-    : m_widget(std::move(widget)), m_maximized(layout.maximized),
+QtWindow::QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout,
+                   const BuiltControls &controls)
+    : m_widget(std::move(widget)), m_maximized(layout.maximized), m_answerButtons(controls.answers),
       m_announcer(new Announcer(m_widget.get()))
 {
+    m_list = controls.get<QListView>(design::ControlRole::List);
+    if (m_list)
+        m_rows = qobject_cast<QStringListModel *>(m_list->model());
 }
 
 // The shell deletes a window only once the event loop is idle, so no handler of it is running.
@@ -53,8 +59,19 @@ bool QtWindow::isActive() const
 
 void QtWindow::mirror(const design::Mirror &change)
 {
-    if (auto *question = qobject_cast<QuestionWindow *>(m_widget.get()))
-        question->mirror(change);
+    if (!m_rows)
+        return;
+    if (change.emptyList)
+        m_rows->setStringList({});
+    for (const std::string &text : change.append) {
+        const int row = m_rows->rowCount();
+        m_rows->insertRows(row, 1);
+        m_rows->setData(m_rows->index(row), qText(text));
+    }
+    if (!change.append.empty())
+        m_list->scrollTo(m_rows->index(m_rows->rowCount() - 1)); // the newest row in view
+    for (std::size_t i = 0; i < m_answerButtons.size(); ++i)
+        m_answerButtons[i]->setEnabled(change.answerEnabled[i]);
 }
 
 void QtWindow::announce(const std::string &text)

@@ -1,20 +1,28 @@
 #pragma once
 
+#include "ui/qt/WidgetBuilder.h"
 #include "ui/shell/Face.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <vector>
+
+class QListView;
+class QPushButton;
+class QStringListModel;
 
 namespace trivell::qt {
 
 class Announcer;
 
 // One of the program's windows as the shell sees it: the Qt widget, shown, raised and hidden
-// the Qt way.
+// the Qt way, mirroring the attempt in its list and answer buttons where it has them.
 class QtWindow final : public shell::FaceWindow {
 public:
-    QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout);
+    // `controls`: the widget's, built from `layout`.
+    QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout,
+             const BuiltControls &controls);
     ~QtWindow() override;
     QtWindow(const QtWindow &) = delete;
     QtWindow &operator=(const QtWindow &) = delete;
@@ -32,7 +40,10 @@ public:
 private:
     std::unique_ptr<QWidget> m_widget;
     bool m_maximized;
-    Announcer *m_announcer; // the widget's child
+    QListView *m_list = nullptr;                // where it has one
+    QStringListModel *m_rows = nullptr;         // the list's
+    std::vector<QPushButton *> m_answerButtons; // one per choice, in the attempt's order
+    Announcer *m_announcer;                     // the widget's child
 };
 
 // The widget of a window the shell holds, or null.

@@ -49,12 +49,14 @@ void describeForScreenReaders(QWidget *window, const design::WindowLayout &layou
     window->setAccessibleName(qText(design::windowName(layout)));
     const std::vector<std::string> opening = design::openingTexts(layout);
     window->setAccessibleDescription(qText(design::passage(opening)));
+    for (const design::SpokenControl &spoken : design::spokenControls(layout)) {
+        QWidget *widget = controls.byDesign.at(spoken.control);
+        if (!spoken.name.empty())
+            widget->setAccessibleName(qText(spoken.name));
+        if (!spoken.description.empty())
+            widget->setAccessibleDescription(qText(spoken.description));
+    }
     for (const auto &[control, widget] : controls.byDesign) {
-        if (const std::string name = design::nameOf(layout, *control); !name.empty())
-            widget->setAccessibleName(qText(name));
-        if (const std::string described = design::descriptionOf(layout, *control);
-            !described.empty())
-            widget->setAccessibleDescription(qText(described));
         // A label of the window's description that labels nothing else is the window's.
         auto *label = qobject_cast<QLabel *>(widget);
         if (label && !label->buddy() &&

@@ -7,6 +7,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace trivell::qt {
 namespace {
 
@@ -18,34 +20,19 @@ design::PixelRect pixelRect(const QRect &r)
 design::Key designKey(int key)
 {
     using design::Key;
-    switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return Key::Tab;
-    case Qt::Key_Left:
-        return Key::Left;
-    case Qt::Key_Right:
-        return Key::Right;
-    case Qt::Key_Up:
-        return Key::Up;
-    case Qt::Key_Down:
-        return Key::Down;
-    case Qt::Key_Home:
-        return Key::Home;
-    case Qt::Key_End:
-        return Key::End;
-    case Qt::Key_PageUp:
-        return Key::PageUp;
-    case Qt::Key_PageDown:
-        return Key::PageDown;
-    case Qt::Key_Space:
-        return Key::Space;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Key::Enter;
-    default:
-        return Key::Other;
-    }
+    static constexpr std::pair<int, Key> keys[] = {
+        {Qt::Key_Tab, Key::Tab},       {Qt::Key_Backtab, Key::Tab},
+        {Qt::Key_Left, Key::Left},     {Qt::Key_Right, Key::Right},
+        {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},
+        {Qt::Key_Home, Key::Home},     {Qt::Key_End, Key::End},
+        {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+        {Qt::Key_Space, Key::Space},   {Qt::Key_Return, Key::Enter},
+        {Qt::Key_Enter, Key::Enter},
+    };
+    for (const auto &[qtKey, mapped] : keys)
+        if (qtKey == key)
+            return mapped;
+    return Key::Other;
 }
 
 } // namespace

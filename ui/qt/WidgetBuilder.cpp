@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QStringList>
 #include <QStringListModel>
 
 namespace trivell::qt {
@@ -106,13 +107,14 @@ int drawingDpi(const QWidget *widget)
 
 QFont makeFont(const design::FontSpec &design, int dpi)
 {
-    // The classic dialog face and its successor, where they are missing: an Arial-metric face.
+    // Where a face of the designs is missing, the faces the design names stand in.
     static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Microsoft Sans Serif"),
-                                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-        QFont::insertSubstitutions(QStringLiteral("Microsoft Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        for (const design::StandIns &face : design::standInFaces()) {
+            QStringList standIns;
+            for (const char *standIn : face.standIns)
+                standIns << QString::fromLatin1(standIn);
+            QFont::insertSubstitutions(QString::fromLatin1(face.face), standIns);
+        }
         return true;
     }();
     (void)substituted;
@@ -185,6 +187,8 @@ BuiltControls buildControls(QWidget *client, const WindowLayout &layout,
         if (control.arrayIndex >= 0)
             widget->setProperty("index", control.arrayIndex);
         widget->setGeometry(toPixels(control.rect));
+        if (design::pointsWithHand(control.kind))
+            widget->setCursor(Qt::PointingHandCursor);
         if (design::takesFocus(control.kind)) {
             if (previous)
                 QWidget::setTabOrder(previous, widget);

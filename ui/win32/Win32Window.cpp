@@ -203,8 +203,11 @@ Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents
 
 Win32Window::~Win32Window()
 {
-    for (HWND described : m_described)
-        screenreader::forget(described);
+    if (hwnd()) // else forgotten as the system destroyed it
+        screenreader::forget(hwnd());
+    for (const design::SpokenControl &spoken : design::spokenControls(m_layout))
+        if (const BuiltControl *control = controlByDesign(spoken.control))
+            screenreader::forget(control->hwnd);
     m_hwnd.reset(); // unbound first; destroys the menu and the controls with it
 }
 
@@ -212,23 +215,16 @@ void Win32Window::describeForScreenReaders()
 {
     // A window's name is its text (a borderless window shows none); a control that shows no
     // text is named by the label just before it in Z order, the logo by its text, an icon by
-    // its annotation. What the window is for, and what
-    // describes a control, are their descriptions.
+    // its annotation. What the window is for, and what describes a control, are their
+    // descriptions.
     screenreader::describe(hwnd(), design::passage(design::openingTexts(m_layout)));
-    m_described.push_back(hwnd());
-    for (const BuiltControl &control : m_controls) {
-        const design::ControlLayout &design = *control.design;
+    for (const design::SpokenControl &spoken : design::spokenControls(m_layout)) {
+        HWND control = controlByDesign(spoken.control)->hwnd;
         // A picture shows no text, nor is it named by a label before it: its name is given.
-        const std::string name =
-            design.kind == ControlKind::Icon ? design::nameOf(m_layout, design) : std::string();
-        const std::string description = design::descriptionOf(m_layout, design);
-        if (name.empty() && description.empty())
-            continue;
-        if (!name.empty())
-            screenreader::name(control.hwnd, name);
-        if (!description.empty())
-            screenreader::describe(control.hwnd, description);
-        m_described.push_back(control.hwnd);
+        if (spoken.control->kind == ControlKind::Icon && !spoken.name.empty())
+            screenreader::name(control, spoken.name);
+        if (!spoken.description.empty())
+            screenreader::describe(control, spoken.description);
     }
 }
 
@@ -389,44 +385,16 @@ design::PixelRect Win32Window::firstLine()
 void Win32Window::keyGoesToFocus(WPARAM virtualKey)
 {
     using design::Key;
+    static constexpr std::pair<WPARAM, Key> keys[] = {
+        {VK_TAB, Key::Tab},     {VK_LEFT, Key::Left},    {VK_RIGHT, Key::Right},
+        {VK_UP, Key::Up},       {VK_DOWN, Key::Down},    {VK_HOME, Key::Home},
+        {VK_END, Key::End},     {VK_PRIOR, Key::PageUp}, {VK_NEXT, Key::PageDown},
+        {VK_SPACE, Key::Space}, {VK_RETURN, Key::Enter},
+    };
     Key key = Key::Other;
-    switch (virtualKey) {
-    case VK_TAB:
-        key = Key::Tab;
-        break;
-    case VK_LEFT:
-        key = Key::Left;
-        break;
-    case VK_RIGHT:
-        key = Key::Right;
-        break;
-    case VK_UP:
-        key = Key::Up;
-        break;
-    case VK_DOWN:
-        key = Key::Down;
-        break;
-    case VK_HOME:
-        key = Key::Home;
-        break;
-    case VK_END:
-        key = Key::End;
-        break;
-    case VK_PRIOR:
-        key = Key::PageUp;
-        break;
-    case VK_NEXT:
-        key = Key::PageDown;
-        break;
-    case VK_SPACE:
-        key = Key::Space;
-        break;
-    case VK_RETURN:
-        key = Key::Enter;
-        break;
-    default:
-        break;
-    }
+    for (const auto &[virtualCode, mapped] : keys)
+        if (virtualCode == virtualKey)
+            key = mapped;
     HWND focus = ::GetFocus();
     if (focus && ::IsChild(hwnd(), focus) && m_sight.keyPressed(key))
         m_scroller.scrollIntoView(focus);
@@ -671,7 +639,11 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
         m_scroller.handle(message, wParam);
         return 0;
     case WM_GETMINMAXINFO:
-        limitMaximizedSize(*reinterpret_cast<MINMAXINFO *>(lParam));
+        // What cannot be read or written back is refused.
+        if (std::optional<MINMAXINFO> limits = sent::read<MINMAXINFO>(lParam)) {
+            limitMaximizedSize(*limits);
+            sent::write(lParam, *limits);
+        }
         return 0;
     case WM_GETDPISCALEDSIZE:
         // At the new density the client is the design's again; maximized, the system decides.
@@ -716,6 +688,7 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
         // Destroyed by the system while still bound: not through the shell, which holds it open.
         HWND gone = m_hwnd.release();
         ::SetWindowLongPtrW(gone, GWLP_USERDATA, 0);
+        screenreader::forget(gone);
         m_events.failed();
         break;
     }
@@ -737,6 +710,15 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
         ::FillRect(reinterpret_cast<HDC>(wParam), &r, backgroundBrush());
         return 1;
     }
+    case WM_SETCURSOR:
+        // Over the logo, the hand (IDC_HAND); a button's own default asks its parent first.
+        if (const BuiltControl *control = controlByHwnd(reinterpret_cast<HWND>(wParam));
+            control && LOWORD(lParam) == HTCLIENT &&
+            design::pointsWithHand(control->design->kind)) {
+            ::SetCursor(::LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));
+            return TRUE;
+        }
+        break;
     case WM_CTLCOLORSTATIC:
         return colourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_CTLCOLORBTN:

@@ -117,7 +117,6 @@ private:
     HWND m_lastFocus = nullptr;
     bool m_closeOwed = false; // asked while a box was up
     std::vector<BuiltControl> m_controls;
-    std::vector<HWND> m_described; // what has a screen reader's description
     Scroller m_scroller;
     shell::FocusInSight<HWND> m_sight;
 };

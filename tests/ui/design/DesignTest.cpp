@@ -85,8 +85,8 @@ TEST(Layouts, EveryListIsNamedByALabelOfItsWindow)
 }
 
 // What each window tells a screen reader when it opens: its name (the questions that show no
-// caption too) and what it is for, its labels' texts in screen order as one passage; what
-// describes its list; and what a choice and a clear say.
+// caption too), what it is called (a frame, a dialog) and what it is for, its labels' texts in
+// screen order as one passage; what describes its list; and what a choice and a clear say.
 TEST(Speech, EachWindowsNameOpeningWordsAndDescriptions)
 {
     struct Case {
@@ -129,6 +129,8 @@ TEST(Speech, EachWindowsNameOpeningWordsAndDescriptions)
         const WindowLayout layout = layoutOf(c.kind);
         SCOPED_TRACE(layout.name);
         EXPECT_EQ(windowName(layout), c.name);
+        EXPECT_EQ(windowRole(layout),
+                  c.kind == WindowKind::Start ? WindowRole::Plain : WindowRole::Frame);
         EXPECT_EQ(openingTexts(layout), c.opening);
         const ControlLayout *list = layout.find(ControlRole::List);
         EXPECT_EQ(list ? descriptionOf(layout, *list) : "", c.list);
@@ -141,8 +143,10 @@ TEST(Speech, EachWindowsNameOpeningWordsAndDescriptions)
             }
         }
     }
-    // About, as it is created: every label, the computed title and version included.
+    // About, as it is created: a dialog, and every label, the computed title and version
+    // included.
     WindowLayout about = layoutOf(WindowKind::About);
+    EXPECT_EQ(windowRole(about), WindowRole::Dialog);
     about.controls[3].text = "Trivell";
     about.controls[4].text = "Version 1.0.0";
     const std::vector<std::string> opening = openingTexts(about);
@@ -181,6 +185,40 @@ TEST(Speech, ControlsWithoutTextOfTheirOwnAreNamed)
     };
     for (const Case &c : cases)
         EXPECT_EQ(nameOf(*c.layout, *c.layout->find(c.role)), c.name) << c.layout->name;
+}
+
+// The controls a face speaks of beyond their texts, and no others: the logo named and described,
+// each list named by its prompt (and described, where the question describes its rows), About's
+// icon named after the title.
+TEST(Speech, EachWindowSpeaksOfThePicturesAndTheListBeyondTheirTexts)
+{
+    WindowLayout about = layoutOf(WindowKind::About);
+    for (ControlLayout &control : about.controls)
+        if (control.role == ControlRole::Title)
+            control.text = "Trivell";
+    struct Case {
+        WindowLayout layout;
+        std::vector<std::string> spoken; // name: what names it | what describes it
+    };
+    const auto list = [](int k, const std::string &described) {
+        return "List1: " + question(k).prompt + " | " + described;
+    };
+    const std::vector<Case> cases = {
+        {layoutOf(WindowKind::Start), {"Image5: Korvex logo | Starts the training"}},
+        {layoutOf(WindowKind::Question1), {list(1, "")}},
+        {layoutOf(WindowKind::Question2),
+         {list(2, "Reset. Hang up. Display register. Hangs up modem. Answer. Speaker off/on. "
+                  "Dial. Half - duplex off.")}},
+        {layoutOf(WindowKind::Question6), {list(6, "")}},
+        {about, {"picIcon: Trivell | "}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.layout.name);
+        std::vector<std::string> spoken;
+        for (const SpokenControl &s : spokenControls(c.layout))
+            spoken.push_back(s.control->name + ": " + s.name + " | " + s.description);
+        EXPECT_EQ(spoken, c.spoken);
+    }
 }
 
 TEST(Speech, APassageMakesEachTextASentence)
@@ -300,6 +338,28 @@ TEST(Fonts, EachDesignFontAtEachDensity)
         EXPECT_STREQ(chosen.face, c.face);
         EXPECT_EQ(chosen.pixelHeight, c.pixelHeight);
     }
+}
+
+// Where a system lacks the classic dialog face, the successor that the font table chooses for it
+// stands in first; for both, faces of Arial's metrics come last.
+TEST(Fonts, TheDialogFaceAndItsSuccessorHaveStandInsOfTheirMetrics)
+{
+    const auto standInsOf = [](const std::string &face) -> std::vector<std::string> {
+        for (const StandIns &s : standInFaces())
+            if (face == s.face)
+                return {s.standIns.begin(), s.standIns.end()};
+        return {};
+    };
+    const FontChoice successor = chooseFont(msSansSerif825, 120); // no bitmap at 14 px
+    ASSERT_NE(std::string(successor.face), msSansSerif825.family);
+    for (const char *face : {msSansSerif825.family, successor.face}) {
+        SCOPED_TRACE(face);
+        const std::vector<std::string> standIns = standInsOf(face);
+        ASSERT_GE(standIns.size(), 2u);
+        EXPECT_EQ(standIns[standIns.size() - 2], "Liberation Sans");
+        EXPECT_EQ(standIns.back(), "Arial");
+    }
+    EXPECT_EQ(standInsOf(msSansSerif825.family).front(), successor.face);
 }
 
 // What a window needs to show to show every control whole: less than its design's client where

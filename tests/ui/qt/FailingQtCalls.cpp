@@ -1,7 +1,6 @@
 #include "FailingQtCalls.h"
 
 #include <QAbstractButton>
-#include <QDialog>
 #include <QPainter>
 
 #include <cstring>
@@ -57,8 +56,6 @@ using trivell::qt::testing::QtCall;
 extern "C" {
 void __real__ZN7QWidget11resizeEventEP12QResizeEvent(QWidget *, QResizeEvent *);
 void __real__ZN7QWidget9showEventEP10QShowEvent(QWidget *, QShowEvent *);
-void __real__ZN7QDialog9showEventEP10QShowEvent(QDialog *, QShowEvent *);
-bool __real__ZN7QDialog11eventFilterEP7QObjectP6QEvent(QDialog *, QObject *, QEvent *);
 bool __real__ZN7QObject11eventFilterEPS_P6QEvent(QObject *, QObject *, QEvent *);
 void __real__ZN8QPainter8fillRectERK5QRectRK6QColor(QPainter *, const QRect &, const QColor &);
 void __real__ZN8QPainter10drawPixmapERK6QRectFRK7QPixmapS2_(QPainter *, const QRectF &,
@@ -73,17 +70,6 @@ void __wrap__ZN7QWidget9showEventEP10QShowEvent(QWidget *self, QShowEvent *event
 {
     failIfDue(QtCall::WidgetShowEvent, self);
     __real__ZN7QWidget9showEventEP10QShowEvent(self, event);
-}
-void __wrap__ZN7QDialog9showEventEP10QShowEvent(QDialog *self, QShowEvent *event)
-{
-    failIfDue(QtCall::DialogShowEvent, self);
-    __real__ZN7QDialog9showEventEP10QShowEvent(self, event);
-}
-bool __wrap__ZN7QDialog11eventFilterEP7QObjectP6QEvent(QDialog *self, QObject *watched,
-                                                       QEvent *event)
-{
-    failIfDue(QtCall::DialogEventFilter, self);
-    return __real__ZN7QDialog11eventFilterEP7QObjectP6QEvent(self, watched, event);
 }
 bool __wrap__ZN7QObject11eventFilterEPS_P6QEvent(QObject *self, QObject *watched, QEvent *event)
 {

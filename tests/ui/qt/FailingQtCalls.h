@@ -9,8 +9,6 @@ namespace trivell::qt::testing {
 enum class QtCall {
     WidgetResizeEvent, // QWidget::resizeEvent
     WidgetShowEvent,   // QWidget::showEvent
-    DialogShowEvent,   // QDialog::showEvent
-    DialogEventFilter, // QDialog::eventFilter
     ObjectEventFilter, // QObject::eventFilter
     FillRect,          // QPainter::fillRect(const QRect &, const QColor &), on that class's widget
     DrawPixmap,        // QPainter::drawPixmap(const QRectF &, const QPixmap &, const QRectF &)

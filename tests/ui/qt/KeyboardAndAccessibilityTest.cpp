@@ -4,12 +4,12 @@
 
 #include "core/Catalogue.h"
 #include "ui/design/KeyRoles.h"
-#include "ui/qt/QuestionWindow.h"
 #include "ui/qt/WidgetBuilder.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
+#include <QMainWindow>
 #include <QSignalSpy>
 
 using namespace trivell;
@@ -29,7 +29,7 @@ void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 }
 
 // Tabs to the enabled answer button that lists `entry`, at most once round the chain.
-bool tabTo(const QtProgram &shell, QuestionWindow *window, const std::string &entry)
+bool tabTo(const QtProgram &shell, QMainWindow *window, const std::string &entry)
 {
     for (int i = 0; i < 40; ++i) {
         const auto &choices = shell.attempt(window).definition().choices;
@@ -124,7 +124,7 @@ private slots:
         key(Qt::Key_Return);
 
         for (int k = 1; k <= questionCount; ++k) {
-            auto *window = qobject_cast<QuestionWindow *>(shell.window(questionWindow(k)));
+            auto *window = qobject_cast<QMainWindow *>(shell.window(questionWindow(k)));
             QVERIFY(window);
             QVERIFY(QTest::qWaitForWindowActive(window));
             QTRY_COMPARE(focused()->objectName(), QString("Command1"));

@@ -1,8 +1,8 @@
 #include "UiTestSupport.h"
 
 #include "core/Catalogue.h"
-#include "ui/qt/QuestionWindow.h"
 
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
@@ -13,12 +13,12 @@ using namespace trivell::qt::testing;
 
 namespace {
 
-QuestionWindow *questionOpen(QtProgram &shell, int number)
+QMainWindow *questionOpen(QtProgram &shell, int number)
 {
-    return qobject_cast<QuestionWindow *>(shell.window(questionWindow(number)));
+    return qobject_cast<QMainWindow *>(shell.window(questionWindow(number)));
 }
 
-void solve(QtProgram &shell, QuestionWindow *window)
+void solve(QtProgram &shell, QMainWindow *window)
 {
     pickEntries(window, shell.attempt(window), shell.attempt(window).definition().expected);
 }
@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(openKinds(shell), QList{WindowKind::Question1});
 
         for (int k = 1; k <= questionCount; ++k) {
-            QuestionWindow *window = questionOpen(shell, k);
+            QMainWindow *window = questionOpen(shell, k);
             QVERIFY(window);
             QVERIFY(rows(window).isEmpty());
             solve(shell, window);
@@ -60,7 +60,7 @@ private slots:
         MessageBoxes boxes;
         for (int k : {2, 7}) {
             shell.showWindow(questionWindow(k));
-            QuestionWindow *window = questionOpen(shell, k);
+            QMainWindow *window = questionOpen(shell, k);
             click(window, "Command4");
             click(window, "Command8");
             click(window, "Command4");
@@ -83,7 +83,7 @@ private slots:
         click(questionOpen(shell, 5), "Command5");
         settle();
         QCOMPARE(openKinds(shell), QList{WindowKind::Question4});
-        QuestionWindow *q4 = questionOpen(shell, 4);
+        QMainWindow *q4 = questionOpen(shell, 4);
         QVERIFY(rows(q4).isEmpty());
         QCOMPARE(enabledAnswers(q4, shell.attempt(q4)), std::vector<bool>(4, true));
 
@@ -120,7 +120,7 @@ private slots:
         QSignalSpy ended(&shell.face, &QtFace::ended);
         shell.showWindow(WindowKind::Question1);
         shell.showWindow(WindowKind::Question3);
-        QuestionWindow *q1 = questionOpen(shell, 1);
+        QMainWindow *q1 = questionOpen(shell, 1);
         q1->findChild<QAction *>("mnuexit")->trigger();
         QCOMPARE(ended.count(), 1);
         QVERIFY(openKinds(shell).isEmpty());
@@ -131,7 +131,7 @@ private slots:
         QtProgram shell;
         MessageBoxes boxes;
         shell.showWindow(WindowKind::Question1);
-        QuestionWindow *q1 = questionOpen(shell, 1);
+        QMainWindow *q1 = questionOpen(shell, 1);
         QVERIFY(QTest::qWaitForWindowActive(q1));
         QTest::keyClick(q1, Qt::Key_Delete);
         QWidget *about = shell.window(WindowKind::About);

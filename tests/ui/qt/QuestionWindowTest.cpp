@@ -1,9 +1,9 @@
 #include "UiTestSupport.h"
 
 #include "core/Catalogue.h"
-#include "ui/qt/QuestionWindow.h"
 
 #include <QLabel>
+#include <QMainWindow>
 #include <QScrollBar>
 
 using namespace trivell;
@@ -13,10 +13,10 @@ using namespace trivell::qt::testing;
 class QuestionWindowTest : public QObject {
     Q_OBJECT
 
-    QuestionWindow *open(QtProgram &shell, int number)
+    QMainWindow *open(QtProgram &shell, int number)
     {
         shell.showWindow(questionWindow(number));
-        auto *window = qobject_cast<QuestionWindow *>(shell.window(questionWindow(number)));
+        auto *window = qobject_cast<QMainWindow *>(shell.window(questionWindow(number)));
         Q_ASSERT(window);
         return window;
     }
@@ -26,7 +26,7 @@ private slots:
     {
         QtProgram shell;
         MessageBoxes boxes;
-        QuestionWindow *q6 = open(shell, 6);
+        QMainWindow *q6 = open(shell, 6);
         click(q6, "Command6");  // "Com1, Com3"
         click(q6, "Command11"); // "Floppy Disk Controller"
         click(q6, "Command10"); // "System Timer"
@@ -46,7 +46,7 @@ private slots:
     {
         QtProgram shell;
         MessageBoxes boxes;
-        QuestionWindow *q1 = open(shell, 1);
+        QMainWindow *q1 = open(shell, 1);
         click(q1, "Command11");
         click(q1, "Command6");
         auto *list = child<QListView>(q1, "List1");
@@ -66,7 +66,7 @@ private slots:
     {
         QtProgram shell;
         MessageBoxes boxes;
-        QuestionWindow *q4 = open(shell, 4);
+        QMainWindow *q4 = open(shell, 4);
         for (int round = 0; round < 10; ++round) {
             pickEntries(q4, shell.attempt(q4), shell.attempt(q4).definition().expected);
             click(q4, "Command1");
@@ -77,9 +77,11 @@ private slots:
         QVERIFY(bar->maximum() > 0);
         const QModelIndex last = list->model()->index(39, 0);
         auto inView = [&] { return list->viewport()->rect().contains(list->visualRect(last)); };
-        QVERIFY(!inView());
+        QTRY_VERIFY(inView());                    // the newest row
         QVERIFY(QTest::qWaitForWindowActive(q4)); // back from the last box by itself
         list->setFocus();
+        bar->setValue(0); // scrolled back to the top, End goes to the newest row again
+        QVERIFY(!inView());
         QTest::keyClick(list, Qt::Key_End);
         QTRY_COMPARE(bar->value(), bar->maximum());
         QVERIFY(inView());
@@ -90,7 +92,7 @@ private slots:
     {
         QtProgram shell;
         MessageBoxes boxes;
-        QuestionWindow *q3 = open(shell, 3);
+        QMainWindow *q3 = open(shell, 3);
         QVERIFY(QTest::qWaitForWindowActive(q3));
         click(q3, "Command7");
         QTest::keyClick(q3, Qt::Key_C, Qt::AltModifier);
@@ -105,7 +107,7 @@ private slots:
     void labelsShowTextAsItIs()
     {
         QtProgram shell;
-        QuestionWindow *q2 = open(shell, 2);
+        QMainWindow *q2 = open(shell, 2);
         auto *prompt = child<QLabel>(q2, "Label1");
         QCOMPARE(prompt->textFormat(), Qt::PlainText);
         QCOMPARE(prompt->text(),

@@ -82,6 +82,17 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), child(start, "Command2"));
     }
 
+    // The pointer shows a hand over the logo only.
+    void thePointerIsAHandOverTheLogoOnly()
+    {
+        Fixture f;
+        f.shell->run();
+        QWidget *start = f.shell->window(WindowKind::Start);
+        QCOMPARE(child(start, "Image5")->cursor().shape(), Qt::PointingHandCursor);
+        for (const char *other : {"Command2", "Command3", "Label1"})
+            QCOMPARE(child(start, other)->cursor().shape(), Qt::ArrowCursor);
+    }
+
     void unassignedButtonOnlyTalks()
     {
         Fixture f;

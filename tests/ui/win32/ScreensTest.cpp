@@ -382,7 +382,7 @@ TEST(Screens, TheWheelScrollsTheWindowFromAnywhereInIt)
     }
 }
 
-// A list with more rows than it shows takes the wheel itself.
+// A list with more rows than it shows keeps its newest row in view, and takes the wheel itself.
 TEST(Screens, TheWheelOverAFullListScrollsItsRows)
 {
     SCOPED_TRACE(screenName());
@@ -402,6 +402,12 @@ TEST(Screens, TheWheelOverAFullListScrollsItsRows)
         program.click(WindowKind::Question1, "Command1");
     }
     ASSERT_TRUE(scrollsItself());
+    // The newest row in view.
+    RECT newest{}, shown{};
+    ::SendMessageA(list, LB_GETITEMRECT, WPARAM(::SendMessageA(list, LB_GETCOUNT, 0, 0) - 1),
+                   reinterpret_cast<LPARAM>(&newest));
+    ::GetClientRect(list, &shown);
+    EXPECT_TRUE(newest.top >= shown.top && newest.bottom <= shown.bottom);
     ::SendMessageA(list, LB_SETTOPINDEX, 0, 0);
     ::SendMessageA(window.hwnd(), WM_VSCROLL, SB_TOP, 0);
     turnWheel(list, -WHEEL_DELTA);

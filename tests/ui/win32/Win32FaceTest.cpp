@@ -314,6 +314,31 @@ TEST(Win32Face, StartPageLeadsIntoTheQuizByTheLogoOnly)
     EXPECT_EQ(::GetFocus(), program.control(WindowKind::Question1, "Command1"));
 }
 
+// The pointer shows a hand over the logo, and the arrow over the rest of the start page.
+TEST(Win32Face, ThePointerIsAHandOverTheLogoOnly)
+{
+    Win32Program program;
+    Win32Window &start = program.open(WindowKind::Start);
+    HCURSOR hand = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32649));  // IDC_HAND
+    HCURSOR arrow = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    struct Case {
+        const char *over;
+        HWND hwnd;
+        HCURSOR shown;
+    };
+    const Case cases[] = {
+        {"the logo", start.control(design::ControlRole::Logo), hand},
+        {"Exit", start.control(design::ControlRole::StartExit), arrow},
+        {"the window", start.hwnd(), arrow},
+        {"the logo again", start.control(design::ControlRole::Logo), hand},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.over);
+        ::SendMessageW(c.hwnd, WM_SETCURSOR, WPARAM(c.hwnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(::GetCursor(), c.shown);
+    }
+}
+
 // The thread's top-level windows of the program's own classes, shown or hidden: not the
 // message-only ones, nor the system's (the input method's window).
 std::vector<HWND> topLevelWindows()
@@ -648,6 +673,35 @@ TEST(Win32Face, TheLogoIsDrawnIntoItsOwnItemOnly)
     ::SelectObject(dc, old);
     ::DeleteObject(bitmap);
     ::DeleteDC(dc);
+}
+
+// A frameless question, maximized, takes the work area and leaves the taskbar free. Limits that
+// it cannot reach (none, memory it has no access to, memory not there) change nothing and crash
+// nothing: the window stays. (Wine copies to and from a page without access all the same, so
+// what is written there is not checked here.)
+TEST(Win32Face, AFramelessQuestionTakesTheWorkAreaAndRefusesLimitsItCannotReach)
+{
+    Win32Program program;
+    HWND question = program.open(WindowKind::Question2).hwnd();
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(
+        ::GetMonitorInfoW(::MonitorFromWindow(question, MONITOR_DEFAULTTONEAREST), &monitor));
+    MINMAXINFO limits{};
+    EXPECT_EQ(::SendMessageW(question, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits)), 0);
+    EXPECT_EQ(limits.ptMaxSize.x, monitor.rcWork.right - monitor.rcWork.left);
+    EXPECT_EQ(limits.ptMaxSize.y, monitor.rcWork.bottom - monitor.rcWork.top);
+
+    void *locked = ::VirtualAlloc(nullptr, sizeof limits, MEM_COMMIT | MEM_RESERVE, PAGE_NOACCESS);
+    void *reserved = ::VirtualAlloc(nullptr, sizeof limits, MEM_RESERVE, PAGE_READWRITE);
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(reserved, nullptr);
+    for (void *at : {static_cast<void *>(nullptr), locked, reserved})
+        EXPECT_EQ(::SendMessageW(question, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(at)), 0);
+    ::VirtualFree(locked, 0, MEM_RELEASE);
+    ::VirtualFree(reserved, 0, MEM_RELEASE);
+    program.pump();
+    EXPECT_NE(program.window(WindowKind::Question2), nullptr);
 }
 
 // Every system object the face makes is freed again, counted at the system's own calls: over

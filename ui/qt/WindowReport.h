@@ -6,19 +6,22 @@
 
 namespace trivell::qt {
 
-// Tells the shell when the window it watches takes the keyboard. A click on a window that a
+// Tells the shell what happens to the window it watches: that the window takes the keyboard,
+// and that the user (the close box, Alt+F4) or the system asks to close it. The shell decides
+// what closing means; it hides and disposes of the window itself. A click on a window that a
 // message box blocks reaches no widget, but a compositor that activates the window on the click
 // does tell: on Wayland that is how the box learns it has lost the keyboard.
-class ActivationReport final : public QObject {
+class WindowReport final : public QObject {
     Q_OBJECT
 public:
     // Watches `window`, whose child it becomes; `events` outlives it.
-    ActivationReport(QWidget &window, shell::WindowEvents &events);
+    WindowReport(QWidget &window, shell::WindowEvents &events);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget &m_window;
     shell::WindowEvents &m_events;
 };
 
