@@ -4,7 +4,27 @@
 #include "ui/qt/ScreenReader.h"
 #include "ui/qt/WidgetBuilder.h"
 
+#include <QEvent>
+#include <QWindow>
+
 namespace trivell::qt {
+namespace {
+
+// Drops the user's input on its way into a window, where Qt drops it for a window behind a modal
+// box: disabled, the window would grey every control. A shortcut override taken here keeps the
+// window's access keys and shortcuts from the keys too.
+class InputHold final : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!event->isInputEvent())
+            return false;
+        event->accept();
+        return true;
+    }
+};
+
+} // namespace
 
 QtWindow::QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout)
     : m_widget(std::move(widget)), m_maximized(layout.maximized),
@@ -44,6 +64,18 @@ void QtWindow::activate()
 void QtWindow::hide()
 {
     m_widget->hide();
+}
+
+void QtWindow::waitForBox(bool waiting)
+{
+    // Everything the user does reaches the window's native window first, its controls after.
+    QWindow *handle = m_widget->windowHandle();
+    if (waiting && handle && !m_hold) {
+        m_hold = std::make_unique<InputHold>();
+        handle->installEventFilter(m_hold.get());
+    } else if (!waiting) {
+        m_hold.reset(); // out of the filters with it
+    }
 }
 
 bool QtWindow::isActive() const

@@ -26,13 +26,15 @@ public:
     void activate() override;
     void hide() override;
     bool isActive() const override;
+    void waitForBox(bool waiting) override;
     void mirror(const design::Mirror &change) override;
     void announce(const std::string &text) override;
 
 private:
     std::unique_ptr<QWidget> m_widget;
     bool m_maximized;
-    Announcer *m_announcer; // the widget's child
+    Announcer *m_announcer;          // the widget's child
+    std::unique_ptr<QObject> m_hold; // keeps input from it while it waits for a box
 };
 
 // The widget of a window the shell holds, or null.

@@ -468,6 +468,11 @@ void Win32Window::hide()
     ::ShowWindow(hwnd(), SW_HIDE);
 }
 
+void Win32Window::waitForBox(bool waiting)
+{
+    ::EnableWindow(hwnd(), !waiting);
+}
+
 bool Win32Window::isActive() const
 {
     return hwnd() && ::GetActiveWindow() == hwnd();

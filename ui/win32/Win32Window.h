@@ -55,6 +55,8 @@ public:
     void activate() override;
     void hide() override;
     bool isActive() const override;
+    // Disabled, it takes no input; Windows does not grey a top-level window's controls.
+    void waitForBox(bool waiting) override;
     void mirror(const design::Mirror &change) override;
     void announce(const std::string &text) override;
 
