@@ -28,4 +28,31 @@ struct StandIns {
 };
 const std::vector<StandIns> &standInFaces();
 
+// The density a window's fonts are chosen for, and when they are chosen again. A window's fonts
+// are the table's at the density it is drawn at: the system's as it is made, then its screen's.
+// Whenever it comes to be drawn at another density (moved to a screen of another density, or its
+// screen's density changed), they are chosen again there, and with them all that the face
+// measures or places in the pixels of that density: its client's extent, and where the toolkit
+// does not scale them itself, its controls' places, its pictures and its frame. A move between
+// screens of one density, or word of the density it already has, changes nothing.
+class FontDensity {
+public:
+    explicit FontDensity(int dpi) : m_dpi(dpi) {}
+
+    // The density its fonts are chosen for.
+    int dpi() const { return m_dpi; }
+    // The window is drawn at `dpi` now: whether its fonts, and all that follows them, are to be
+    // chosen again, at dpi().
+    bool drawnAt(int dpi)
+    {
+        if (dpi == m_dpi)
+            return false;
+        m_dpi = dpi;
+        return true;
+    }
+
+private:
+    int m_dpi;
+};
+
 } // namespace trivell::design

@@ -85,7 +85,8 @@ void QtFace::presentMessage(shell::FaceWindow *owner, const std::string &text)
                     QMessageBox::Ok, widgetOf(owner));
     box.setObjectName(QStringLiteral("message"));
     box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
+    // Qt keeps the owner from input, as Windows does; the shell makes the others wait.
+    box.setWindowModality(Qt::WindowModal);
     // No minimise or maximise button: a box must not be lost behind the windows it blocks.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);

@@ -6,7 +6,27 @@
 #include <QPushButton>
 #include <QStringListModel>
 
+#include <QEvent>
+#include <QWindow>
+
 namespace trivell::qt {
+namespace {
+
+// Drops the user's input on its way into a window, where Qt drops it for a window behind a modal
+// box: disabled, the window would grey every control. A shortcut override taken here keeps the
+// window's access keys and shortcuts from the keys too.
+class InputHold final : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!event->isInputEvent())
+            return false;
+        event->accept();
+        return true;
+    }
+};
+
+} // namespace
 
 QtWindow::QtWindow(std::unique_ptr<QWidget> widget, const design::WindowLayout &layout,
                    const BuiltControls &controls)
@@ -50,6 +70,18 @@ void QtWindow::activate()
 void QtWindow::hide()
 {
     m_widget->hide();
+}
+
+void QtWindow::waitForBox(bool waiting)
+{
+    // Everything the user does reaches the window's native window first, its controls after.
+    QWindow *handle = m_widget->windowHandle();
+    if (waiting && handle && !m_hold) {
+        m_hold = std::make_unique<InputHold>();
+        handle->installEventFilter(m_hold.get());
+    } else if (!waiting) {
+        m_hold.reset(); // out of the filters with it
+    }
 }
 
 bool QtWindow::isActive() const

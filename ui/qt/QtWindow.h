@@ -34,6 +34,7 @@ public:
     void activate() override;
     void hide() override;
     bool isActive() const override;
+    void waitForBox(bool waiting) override;
     void mirror(const design::Mirror &change) override;
     void announce(const std::string &text) override;
 
@@ -44,6 +45,7 @@ private:
     QStringListModel *m_rows = nullptr;         // the list's
     std::vector<QPushButton *> m_answerButtons; // one per choice, in the attempt's order
     Announcer *m_announcer;                     // the widget's child
+    std::unique_ptr<QObject> m_hold;            // keeps input from it while it waits for a box
 };
 
 // The widget of a window the shell holds, or null.

@@ -10,9 +10,9 @@ namespace trivell::qt {
 ScreenFonts::ScreenFonts(QWidget *window, QWidget *client, const design::WindowLayout &layout,
                          const BuiltControls &controls, shell::WindowEvents &events)
     : QObject(window), m_window(window), m_client(client), m_layout(layout),
-      m_controls(controls.byDesign), m_events(events)
+      m_controls(controls.byDesign), m_events(events), m_density(drawingDpi(window))
 {
-    apply();
+    choose();
     window->installEventFilter(this);
 }
 
@@ -37,19 +37,22 @@ bool ScreenFonts::eventFilter(QObject *watched, QEvent *event)
 
 void ScreenFonts::follow(QScreen *screen)
 {
-    disconnect(m_density);
+    disconnect(m_densityWatch);
     if (screen)
-        m_density = connect(screen, &QScreen::logicalDotsPerInchChanged, this,
-                            [this] { reportingFailure(m_events, [this] { apply(); }); });
-    apply();
+        m_densityWatch = connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                                 [this] { reportingFailure(m_events, [this] { drawn(); }); });
+    drawn();
 }
 
-void ScreenFonts::apply()
+void ScreenFonts::drawn()
 {
-    const int dpi = drawingDpi(m_window);
-    if (dpi == m_dpi)
-        return;
-    m_dpi = dpi;
+    if (m_density.drawnAt(drawingDpi(m_window)))
+        choose();
+}
+
+void ScreenFonts::choose()
+{
+    const int dpi = m_density.dpi();
     const QFont font = makeFont(m_layout.font, dpi);
     m_window->setFont(font); // its menu bar's
     m_client->setFont(font);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/design/Fonts.h"
 #include "ui/design/Layouts.h"
 #include "ui/qt/WidgetBuilder.h"
 #include "ui/shell/Face.h"
@@ -12,9 +13,10 @@ class QWidget;
 namespace trivell::qt {
 
 // A window's fonts as the design's font table chooses them for the density the window is drawn
-// at: the window's, its client's and each control's. Where the window goes to a screen of
-// another density, or its screen's density changes, the table may choose another face or size
-// there, and it is applied again. Owned by the window.
+// at (drawingDpi), chosen again as design::FontDensity says: the window's, its client's and each
+// control's. Qt places and measures in logical pixels and scales them to the screen itself, and
+// there the table's fonts keep the whole pixel sizes they have at 96 dpi: the client's extent,
+// measured as the window is built, holds on every screen. Owned by the window.
 class ScreenFonts : public QObject {
     Q_OBJECT
 public:
@@ -26,15 +28,17 @@ protected:
 
 private:
     void follow(QScreen *screen);
-    void apply();
+    // The window may be drawn at another density now.
+    void drawn();
+    void choose();
 
     QWidget *m_window;
     QWidget *m_client;
     const design::WindowLayout &m_layout;
     std::map<const design::ControlLayout *, QWidget *> m_controls;
     shell::WindowEvents &m_events;
-    int m_dpi = 0; // the density the fonts were chosen for
-    QMetaObject::Connection m_density;
+    design::FontDensity m_density;
+    QMetaObject::Connection m_densityWatch; // its screen's density
 };
 
 } // namespace trivell::qt

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace trivell::shell {
@@ -112,10 +113,7 @@ void AppShell::cannotGoOn() noexcept
         return;
     m_failed = true;
     try {
-        ShellWindow *owner = messageOwner();
-        m_table.showingMessage([&] {
-            m_face.presentMessage(owner ? owner->window.get() : nullptr, cannotGoOnText());
-        });
+        presentMessage(messageOwner(), cannotGoOnText());
     } catch (...) {
         // Nothing can tell the user; the program ends all the same.
     }
@@ -191,12 +189,48 @@ void AppShell::sessionEnding()
 void AppShell::showMessage(const std::string &text)
 {
     ShellWindow *owner = messageOwner();
-    m_table.showingMessage(
-        [&] { m_face.presentMessage(owner ? owner->window.get() : nullptr, text); });
+    presentMessage(owner, text);
     // Without a window manager nothing hands the keyboard back; the owner takes it itself.
     if (owner && m_table.isOpen(owner))
         owner->window->activate();
     disposeWhenIdle();
+}
+
+void AppShell::presentMessage(ShellWindow *owner, const std::string &text)
+{
+    // A box over another finds every window waiting already; the outer one lets them go.
+    std::vector<ShellWindow *> waiting;
+    if (!m_table.messageShown())
+        for (ShellWindow *open : m_table.windows())
+            if (open != owner)
+                waiting.push_back(open);
+    std::size_t told = 0;
+    // Every window told to wait takes input again, whatever ended the box; none is deleted
+    // before (see disposeClosed).
+    const auto release = [&] {
+        bool released = true;
+        for (std::size_t i = 0; i < told; ++i) {
+            try {
+                waiting[i]->window->waitForBox(false);
+            } catch (...) {
+                released = false; // the others are released all the same
+            }
+        }
+        return released;
+    };
+    try {
+        for (ShellWindow *window : waiting) {
+            ++told; // it may wait in part even when the call fails
+            window->window->waitForBox(true);
+        }
+        m_table.showingMessage(
+            [&] { m_face.presentMessage(owner ? owner->window.get() : nullptr, text); });
+    } catch (...) {
+        release();
+        throw;
+    }
+    if (!release())
+        throw std::runtime_error("a window cannot take input again");
 }
 
 void AppShell::disposeClosed()

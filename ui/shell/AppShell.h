@@ -21,8 +21,9 @@ namespace trivell::shell {
 // that arrives otherwise (a late access-key click, an accessibility action, a close from the
 // window manager, a click on a window already closed) is refused, so nothing can destroy a
 // window under its own message box, nor run beside the handler that is waiting for the box.
-// While a box is up it has the keyboard: a window of the program that takes it brings the box
-// back to the front.
+// While a box is up it has the keyboard and every open window waits for it: its owner through
+// the box, the others told so, until it is gone, also when it fails or the program ends meanwhile.
+// A window of the program that takes the keyboard brings the box back to the front.
 // Closed windows are hidden at once and deleted once the event loop is idle. When something
 // fails (a window that cannot be created, a handler that throws), the user is told once that
 // the program cannot go on, and it ends: see Face.h.
@@ -77,6 +78,8 @@ private:
     // Runs `work`; when it fails, the program cannot go on.
     template <class Work> void orCannotGoOn(Work work) noexcept;
 
+    // Shows the box, owned by `owner` (or none), while every open window waits for it.
+    void presentMessage(ShellWindow *owner, const std::string &text);
     void answerCommand(ShellWindow &question, ControlRole role, std::size_t choice);
     void startSysInfo();
     void activateAfterClose();

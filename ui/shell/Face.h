@@ -84,6 +84,10 @@ public:
     virtual void activate() = 0;
     virtual void hide() = 0;
     virtual bool isActive() const = 0;
+    // While a message box is up the window waits for it: it takes no input (no click, key or
+    // wheel reaches it) and looks no different; told `false`, it takes input again. The box's
+    // owner waits through the box itself and is not told.
+    virtual void waitForBox(bool waiting) = 0;
     // A question window shows its attempt: its list rows and answer buttons.
     virtual void mirror(const Mirror &change) = 0;
     // Tells a screen reader what has just changed in the window, wherever the focus is, after
@@ -99,9 +103,10 @@ public:
     // Throws when the window or one of its controls cannot be created.
     virtual std::unique_ptr<FaceWindow> createWindow(const WindowLayout &layout,
                                                      WindowEvents &events) = 0;
-    // A box with the text, an OK button, no icon and the program's title; no window of the
-    // program takes input while it is up. Returns once the user has dismissed it; throws when
-    // the box cannot be shown. The owner may be null.
+    // A box with the text, an OK button, no icon and the program's title, which keeps its owner
+    // from input while it is up, as the toolkit's own boxes do (the shell makes every other
+    // window wait). Returns once the user has dismissed it; throws when the box cannot be shown.
+    // The owner may be null.
     virtual void presentMessage(FaceWindow *owner, const std::string &text) = 0;
     // The box that is up is shown again where it was minimised, raised and given the keyboard:
     // a window manager may hand the keyboard to another window of the program, or let the box

@@ -7,7 +7,6 @@
 
 #include <commctrl.h>
 
-#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -15,32 +14,6 @@ namespace trivell::win32 {
 namespace {
 
 constexpr UINT idleMessage = WM_APP + 1;
-
-// Every window of the program on this thread that can take input now.
-std::vector<HWND> enabledWindows()
-{
-    struct Search {
-        std::vector<HWND> found;
-        std::exception_ptr failed; // nothing may throw into the system's code that calls back
-    } search;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM found) -> BOOL {
-            auto &search = *reinterpret_cast<Search *>(found);
-            try {
-                if (Win32Window::fromHwnd(hwnd) && ::IsWindowEnabled(hwnd))
-                    search.found.push_back(hwnd);
-                return TRUE;
-            } catch (...) {
-                search.failed = std::current_exception();
-                return FALSE;
-            }
-        },
-        reinterpret_cast<LPARAM>(&search));
-    if (search.failed)
-        std::rethrow_exception(search.failed);
-    return std::move(search.found);
-}
 
 } // namespace
 
@@ -101,22 +74,10 @@ std::unique_ptr<shell::FaceWindow> Win32Face::createWindow(const design::WindowL
 
 void Win32Face::presentMessage(shell::FaceWindow *owner, const std::string &text)
 {
+    // MessageBoxW disables its owner, and enables it again before the box goes, so that the owner
+    // takes the activation back: disabled by the program, Windows would hand it to another
+    // program's window. The shell makes the others wait.
     HWND ownerHwnd = owner ? static_cast<Win32Window *>(owner)->hwnd() : nullptr;
-    // MessageBoxW disables only its owner; every other window of the program waits too.
-    struct Disabled {
-        std::vector<HWND> windows;
-        ~Disabled()
-        {
-            for (HWND hwnd : windows)
-                ::EnableWindow(hwnd, TRUE);
-        }
-    } disabled;
-    for (HWND hwnd : enabledWindows()) {
-        if (hwnd != ownerHwnd) {
-            ::EnableWindow(hwnd, FALSE);
-            disabled.windows.push_back(hwnd);
-        }
-    }
     if (!::MessageBoxW(ownerHwnd, text::toUtf16Shown(text).c_str(),
                        text::toUtf16Shown(design::applicationTitle()).c_str(), MB_OK))
         throw std::runtime_error("MessageBox failed with error " +

@@ -147,8 +147,8 @@ BOOL unbindAndDestroy(HWND hwnd)
 
 Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents &events,
                          HWND owner, int dpi, FrontKeeper front, SessionAnswer session)
-    : m_layout(layout), m_events(events), m_front(front), m_session(std::move(session)), m_dpi(dpi),
-      m_fonts(dpi)
+    : m_layout(layout), m_events(events), m_front(front), m_session(std::move(session)),
+      m_density(dpi), m_fonts(dpi)
 {
     registerClass(&Win32Window::procedure);
     const FrameStyle frame = frameStyle(m_layout.frame);
@@ -191,13 +191,13 @@ Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents
     m_scroller.update();
     // Opened on a monitor of another density than the system's: laid out at that one, in the
     // frame drawn there.
-    if (const int own = dpi::ofWindow(hwnd()); own != m_dpi) {
+    if (m_density.drawnAt(dpi::ofWindow(hwnd()))) {
         RECT frameRect;
         ::GetWindowRect(hwnd(), &frameRect);
-        const SIZE size = frameSizeAt(own);
+        const SIZE size = frameSizeAt(m_density.dpi());
         frameRect.right = frameRect.left + size.cx;
         frameRect.bottom = frameRect.top + size.cy;
-        dpiChanged(own, frameRect);
+        dpiChanged(frameRect);
     }
 }
 
@@ -263,11 +263,11 @@ void Win32Window::loadPictures()
         } else if (control.design->kind == ControlKind::Icon) {
             // At the size Windows draws icons at this density; the old one goes once it is
             // replaced.
-            OwnedIcon icon = loadIcon(TRIVELL_ICON_ABOUT, dpi::metric(SM_CXICON, m_dpi));
+            OwnedIcon icon = loadIcon(TRIVELL_ICON_ABOUT, dpi::metric(SM_CXICON, dpi()));
             ::SendMessageW(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(icon.get()), 0);
             m_aboutIcon = std::move(icon);
             // Setting an icon sizes the control to it; the design's box holds.
-            const RECT r = toPixels(control.design->rect, m_dpi);
+            const RECT r = toPixels(control.design->rect, dpi());
             ::MoveWindow(control.hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
         }
     }
@@ -277,7 +277,7 @@ void Win32Window::layOutControls()
 {
     m_scroller.forget();
     for (const BuiltControl &control : m_controls) {
-        const RECT r = toPixels(control.design->rect, m_dpi);
+        const RECT r = toPixels(control.design->rect, dpi());
         ::SetWindowPos(control.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                        SWP_NOZORDER | SWP_NOACTIVATE);
         ::SendMessageW(control.hwnd, WM_SETFONT,
@@ -294,12 +294,12 @@ SIZE Win32Window::frameSizeAt(int dpi) const
     return {r.right - r.left, r.bottom - r.top};
 }
 
-void Win32Window::dpiChanged(int dpi, const RECT &suggested)
+void Win32Window::dpiChanged(const RECT &suggested)
 {
     // Dragged to a monitor of another density: fonts, controls and frame at the new one, and
     // the view on the same part of the design. The old fonts go only once no control uses them.
+    const int dpi = m_density.dpi();
     FontSet old = std::exchange(m_fonts, FontSet(dpi));
-    m_dpi = dpi;
     m_icons.load(hwnd(), dpi);
     loadPictures();
     layOutControls();
@@ -355,10 +355,10 @@ void Win32Window::show()
 SIZE Win32Window::contentSize()
 {
     const design::PixelSize extent =
-        design::controlsExtent(m_layout, m_dpi, [this](const design::ControlLayout &label) {
+        design::controlsExtent(m_layout, dpi(), [this](const design::ControlLayout &label) {
             const BuiltControl *built = controlByDesign(&label);
             return built ? labelTextSize(built->hwnd, m_fonts.font(label.font),
-                                         design::twipsToPixels(label.rect.width, m_dpi))
+                                         design::twipsToPixels(label.rect.width, dpi()))
                          : design::PixelSize{};
         });
     return {extent.width, extent.height};
@@ -434,6 +434,11 @@ void Win32Window::activate()
 void Win32Window::hide()
 {
     ::ShowWindow(hwnd(), SW_HIDE);
+}
+
+void Win32Window::waitForBox(bool waiting)
+{
+    ::EnableWindow(hwnd(), !waiting);
 }
 
 bool Win32Window::isActive() const
@@ -651,9 +656,10 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
             break;
         return sent::write(lParam, frameSizeAt(int(wParam)));
     case WM_DPICHANGED:
-        // What no Windows sends changes nothing.
-        if (const std::optional<dpi::Change> change = dpi::changeFrom(wParam, lParam))
-            dpiChanged(change->dpi, change->suggested);
+        // What no Windows sends changes nothing, and neither does the density it has.
+        if (const std::optional<dpi::Change> change = dpi::changeFrom(wParam, lParam);
+            change && m_density.drawnAt(change->dpi))
+            dpiChanged(change->suggested);
         return 0;
     case WM_SYSCOLORCHANGE:
         ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/design/Fonts.h"
 #include "ui/design/Layouts.h"
 #include "ui/shell/Face.h"
 #include "ui/shell/FocusInSight.h"
@@ -41,7 +42,7 @@ public:
     Win32Window &operator=(const Win32Window &) = delete;
 
     HWND hwnd() const { return m_hwnd.get(); }
-    int dpi() const { return m_dpi; }
+    int dpi() const { return m_density.dpi(); }
     // How far the client is scrolled over the design.
     POINT scrollOffset() const { return m_scroller.offset(); }
     // The program's window of that handle, or null for any other window.
@@ -55,6 +56,8 @@ public:
     void activate() override;
     void hide() override;
     bool isActive() const override;
+    // Disabled, it takes no input; Windows does not grey a top-level window's controls.
+    void waitForBox(bool waiting) override;
     void mirror(const design::Mirror &change) override;
     void announce(const std::string &text) override;
 
@@ -91,7 +94,8 @@ private:
     void layOutControls();
     // The frame's size whose client is the design's at `dpi`.
     SIZE frameSizeAt(int dpi) const;
-    void dpiChanged(int dpi, const RECT &suggested);
+    // Drawn at another density: all at dpi(), in the frame suggested.
+    void dpiChanged(const RECT &suggested);
     void limitMaximizedSize(MINMAXINFO &limits) const;
     void moveFocusOnFrom(HWND control);
     // What there is to scroll over: as far as what the user can see or use reaches.
@@ -106,7 +110,7 @@ private:
     FrontKeeper m_front;
     SessionAnswer m_session;
     std::vector<design::MenuRole> m_menuRoles; // by menu id, from firstMenuId
-    int m_dpi;
+    design::FontDensity m_density;
     FontSet m_fonts;
     std::map<HWND, OwnedBrush> m_lineBrushes; // each line control's colour
     OwnedBitmap m_logo;

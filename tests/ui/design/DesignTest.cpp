@@ -362,6 +362,30 @@ TEST(Fonts, TheDialogFaceAndItsSuccessorHaveStandInsOfTheirMetrics)
     EXPECT_EQ(standInsOf(msSansSerif825.family).front(), successor.face);
 }
 
+// A window made at the system's 96 dpi, dragged from screen to screen: its fonts are chosen again
+// on each screen of another density, and only there.
+TEST(Fonts, AWindowsFontsAreChosenAgainWhereItIsDrawnAtAnotherDensity)
+{
+    const struct {
+        const char *what;
+        int dpi; // drawn at
+        bool chosenAgain;
+    } steps[] = {
+        {"its screen is the system's", 96, false},
+        {"to a screen at 150 %", 144, true},
+        {"its screen's density reported again", 144, false},
+        {"to a screen at 200 %", 192, true},
+        {"its screen's density changed to 125 %", 120, true},
+        {"back to the first screen", 96, true},
+    };
+    FontDensity density(96);
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        EXPECT_EQ(density.drawnAt(step.dpi), step.chosenAgain);
+        EXPECT_EQ(density.dpi(), step.dpi);
+    }
+}
+
 // What a window needs to show to show every control whole: less than its design's client where
 // the design leaves room at the right and the bottom, and each edge where its control ends,
 // rounded as the control is placed.

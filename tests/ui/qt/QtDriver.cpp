@@ -41,6 +41,24 @@ Qt::Key accessKeyOf(WindowKind kind, design::ControlRole role)
     return letter == '?' ? Qt::Key_Question : Qt::Key(Qt::Key_A + (letter - 'A'));
 }
 
+// Whether a key typed into the window reaches its focused control: Shift, on which nothing acts.
+bool takesKeys(QWidget *window)
+{
+    struct Probe : QObject {
+        bool reached = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            reached = reached || event->type() == QEvent::KeyPress;
+            return false;
+        }
+    } probe;
+    QWidget *focus = window->focusWidget() ? window->focusWidget() : window;
+    focus->installEventFilter(&probe);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Shift);
+    focus->removeEventFilter(&probe);
+    return probe.reached;
+}
+
 void activate(QWidget *window)
 {
     if (!window->windowHandle()->isActive())
@@ -95,8 +113,14 @@ walk::Box QtDriver::boxShown() const
     box.owner = kindOf(up ? up->parentWidget() : nullptr);
     if (box.owner && questionNumber(*box.owner))
         box.ownerRows = rows(*box.owner);
-    if (!up || up->windowModality() != Qt::ApplicationModal)
-        box.note("the program's windows take input beside it");
+    // Each waits, and shows it no more than Windows does: its controls are not greyed.
+    for (int k = 0; k <= int(WindowKind::About); ++k) {
+        QWidget *window = m_program->window(WindowKind(k));
+        if (window && takesKeys(window))
+            box.note(window->objectName().toStdString() + " takes input beside it");
+        if (window && !window->isEnabled())
+            box.note(window->objectName().toStdString() + " is greyed");
+    }
     box.note(checkMirrors());
     return box;
 }
@@ -278,7 +302,7 @@ std::string QtDriver::checkFace() const
             continue;
         if (!window->isVisible())
             return window->objectName().toStdString() + " is open but not visible";
-        if (!window->isEnabled() || QApplication::activeModalWidget())
+        if (!window->isEnabled() || QApplication::activeModalWidget() || !takesKeys(window))
             return window->objectName().toStdString() + " takes no input";
     }
     if (std::string differs = checkMirrors(); !differs.empty())

@@ -1,13 +1,15 @@
 // Every window's fonts follow the screen it is on: moved to a screen of another density, each
 // control takes the face and size that the font table chooses there, and its own again on the
-// way back. Runs on three screens side by side, at 100, 150 and 200 % of the normal pixel density;
-// the windows open on the first, the primary one (the first by name).
+// way back; what the client scrolls over still reaches as far as its texts in those fonts. Runs on
+// three screens side by side, at 100, 150 and 200 % of the normal pixel density; the windows open
+// on the first, the primary one (the first by name).
 #include "FakePlatform.h"
 #include "UiTestSupport.h"
 
 #include "ui/design/Fonts.h"
 #include "ui/design/Layouts.h"
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -47,6 +49,25 @@ QStringList wrongFonts(QWidget *window, WindowKind kind, int dpi)
         wrong << wrongFont("the menu bar", main->menuBar(), layout.font, dpi);
     wrong.removeAll(QString());
     return wrong;
+}
+
+// How far the window's controls and texts reach in the fonts they have now, in logical pixels:
+// as far as its client, and what it scrolls over, should.
+QSize reach(QWidget *window, WindowKind kind)
+{
+    const design::PixelSize extent = design::controlsExtent(
+        design::layoutOf(kind), design::standardDpi, [&](const design::ControlLayout &control) {
+            const auto *label = qobject_cast<const QLabel *>(child(window, control.name.c_str()));
+            if (!label || label->text().isEmpty())
+                return design::PixelSize{};
+            const QSize text =
+                label->fontMetrics()
+                    .boundingRect(QRect(0, 0, label->width(), QWIDGETSIZE_MAX),
+                                  int(label->alignment()) | Qt::TextWordWrap, label->text())
+                    .size();
+            return design::PixelSize{text.width(), text.height()};
+        });
+    return {extent.width, extent.height};
 }
 
 } // namespace
@@ -89,6 +110,7 @@ private slots:
             const int dpi = qRound(96 * screen->devicePixelRatio());
             const QStringList wrong = wrongFonts(window, kind, dpi);
             QVERIFY2(wrong.isEmpty(), qPrintable(screen->name() + ": " + wrong.join("; ")));
+            QCOMPARE(child(window, "client")->size(), reach(window, kind));
         }
     }
 

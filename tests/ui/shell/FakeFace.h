@@ -25,6 +25,7 @@ public:
     void activate() override;
     void hide() override;
     bool isActive() const override;
+    void waitForBox(bool waiting) override;
     void mirror(const Mirror &change) override;
     void announce(const std::string &text) override;
 
@@ -48,6 +49,7 @@ public:
     const WindowLayout &layout;
     WindowEvents &events;
     bool visible = false;
+    bool waiting = false; // told to wait for a box
     std::vector<std::string> rows;
     std::vector<bool> answerEnabled;
     std::vector<std::string> announced; // what it told a screen reader, in order
@@ -143,8 +145,11 @@ public:
 
     // create, show, front, activate, hide, delete, message, box to front, end
     std::vector<std::string> log;
-    std::string failing; // a window's call as logged ("show Quest1") that fails once
-    int escaped = 0;     // failures the shell let through to a window's own handler
+    // A window's call as logged ("show Quest1"), or as kept in `waits`, that fails once.
+    std::string failing;
+    // What the windows were told while boxes were up, in order: "wait Quest1", "input Quest1".
+    std::vector<std::string> waits;
+    int escaped = 0; // failures the shell let through to a window's own handler
     std::vector<Box> boxes;
     std::function<void(const Box &)> whileShown;
     std::vector<std::function<void()>> idleTasks;
@@ -192,6 +197,17 @@ inline void FakeWindow::hide()
     visible = false;
     if (m_face.active == this)
         m_face.active = nullptr;
+}
+
+inline void FakeWindow::waitForBox(bool waiting)
+{
+    const std::string call = (waiting ? "wait " : "input ") + layout.name;
+    m_face.waits.push_back(call);
+    this->waiting = waiting;
+    if (call == m_face.failing) {
+        m_face.failing.clear();
+        throw std::runtime_error(call + " failed");
+    }
 }
 
 inline void FakeWindow::takeKeyboard()

@@ -338,6 +338,82 @@ TEST(Shell, WhileABoxIsUpItKeepsTheKeyboard)
     EXPECT_TRUE(p.window(Q1).isActive());
 }
 
+// The shell tells every open window to wait while a box is up, except the box's owner, which
+// waits through the box; each one told takes input again once the box is gone, however it went.
+TEST(Shell, EveryOpenWindowWaitsWhileABoxIsUpAndTakesInputAgainAfter)
+{
+    struct Case {
+        const char *what;
+        std::function<void(Running &)> act; // with About and Q1 open, Q1 active
+        std::function<void(Running &)> whileUp = {};
+        std::string failing = {}; // a window's call that fails
+        Texts boxes;              // owners, in order
+        Texts waits;
+    };
+    const auto grade = [](Running &p) { p.window(Q1).use(ControlRole::Grade); };
+    const auto unowned = [](Running &p) {
+        p.face.active = nullptr; // the keyboard is in another program
+        p.shell.showMessage("unowned");
+    };
+    const Texts aboutWaitsAndGoes{"wait frmAbout", "input frmAbout"};
+    const Texts twice{"wait frmAbout", "input frmAbout", "wait frmAbout", "input frmAbout"};
+    const std::vector<Case> cases = {
+        {"a box of a window's command", grade, {}, "", {"Quest1"}, aboutWaitsAndGoes},
+        {"a box with no owner",
+         unowned,
+         {},
+         "",
+         {"none"},
+         {"wait Quest1", "wait frmAbout", "input Quest1", "input frmAbout"}},
+        // Then the program cannot go on, and says so in a box of its own.
+        {"the box fails",
+         grade,
+         [](Running &p) {
+             if (p.face.boxes.size() == 1)
+                 throw std::runtime_error("no box");
+         },
+         "",
+         {"Quest1", "Quest1"},
+         twice},
+        {"a window cannot wait", grade, {}, "wait frmAbout", {"Quest1"}, twice},
+        {"a window cannot take input again",
+         grade,
+         {},
+         "input frmAbout",
+         {"Quest1", "Quest1"},
+         twice},
+        {"the program must end while it is up",
+         grade,
+         [](Running &p) { p.face.programEvents->sessionEnding(); },
+         "",
+         {"Quest1"},
+         aboutWaitsAndGoes},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Running p({About, Q1});
+        p.face.failing = c.failing;
+        p.face.whileShown = [&](const FakeFace::Box &box) {
+            for (const FakeWindow *window : p.face.windows) {
+                if (window->visible) {
+                    EXPECT_NE(window->waiting, box.owner == window->layout.name)
+                        << window->layout.name << " waits, by the box or told";
+                }
+            }
+            if (c.whileUp)
+                c.whileUp(p);
+        };
+        c.act(p);
+        Texts owners;
+        for (const FakeFace::Box &box : p.face.boxes)
+            owners.push_back(box.owner);
+        EXPECT_EQ(owners, c.boxes);
+        EXPECT_EQ(p.face.waits, c.waits);
+        for (const FakeWindow *window : p.face.windows)
+            EXPECT_FALSE(window->waiting) << window->layout.name;
+    }
+}
+
 TEST(Shell, TheAboutWindowIsCreatedWithItsComputedTexts)
 {
     Running p;

@@ -1,8 +1,6 @@
 #include "FailingCalls.h"
 
 #include <array>
-#include <cstdlib>
-#include <new>
 #include <string_view>
 
 // The system's own entries, which the wrapped ones below stand in front of.
@@ -19,7 +17,6 @@ extern decltype(&::CreateFontW) __real___imp_CreateFontW;
 extern decltype(&::SendMessageW) __real___imp_SendMessageW;
 extern decltype(&::PostMessageW) __real___imp_PostMessageW;
 extern decltype(&::GetMessageW) __real___imp_GetMessageW;
-extern decltype(&::EnumThreadWindows) __real___imp_EnumThreadWindows;
 }
 // NOLINTEND(bugprone-reserved-identifier)
 
@@ -35,8 +32,6 @@ bool failed = false;
 std::array<int, std::size(everyCall)> made{};
 std::vector<HWND> created;
 int withoutWindow = 0;
-int escaped = 0;
-bool failNextAllocation = false;
 
 // Counts a call of that kind; whether it is the one to fail.
 bool fails(Call call)
@@ -152,54 +147,15 @@ BOOL WINAPI getMessage(LPMSG message, HWND hwnd, UINT first, UINT last)
     return __real___imp_GetMessageW(message, hwnd, first, last);
 }
 
-// The program's callback, called as the system would, with an allocation failing in it when
-// this call is the one to fail. What it throws stops here and is counted: it would have gone
-// on into the system's code.
-struct Enumeration {
-    WNDENUMPROC callback;
-    LPARAM parameter;
-    bool failing;
-};
-
-BOOL CALLBACK enumerated(HWND hwnd, LPARAM parameter)
-{
-    auto &enumeration = *reinterpret_cast<Enumeration *>(parameter);
-    failNextAllocation = enumeration.failing;
-    try {
-        const BOOL goOn = enumeration.callback(hwnd, enumeration.parameter);
-        if (!failNextAllocation)
-            enumeration.failing = false; // failed once
-        failNextAllocation = false;
-        return goOn;
-    } catch (...) {
-        failNextAllocation = false;
-        ++escaped;
-        return FALSE;
-    }
-}
-
-BOOL WINAPI enumThreadWindows(DWORD thread, WNDENUMPROC callback, LPARAM parameter)
-{
-    Enumeration enumeration{callback, parameter, fails(Call::EnumThreadWindowsCallback)};
-    return __real___imp_EnumThreadWindows(thread, &enumerated,
-                                          reinterpret_cast<LPARAM>(&enumeration));
-}
-
 } // namespace
 
 const char *nameOf(Call call)
 {
-    constexpr const char *names[] = {"CreateWindowExW",
-                                     "MessageBoxW",
-                                     "CreateMenu",
-                                     "CreatePopupMenu",
-                                     "AppendMenuW",
-                                     "CreateAcceleratorTableW",
-                                     "CreateFontW",
-                                     "LB_ADDSTRING",
-                                     "PostMessageW of an idle task",
-                                     "GetMessageW",
-                                     "an allocation in EnumThreadWindows's callback"};
+    constexpr const char *names[] = {
+        "CreateWindowExW", "MessageBoxW",  "CreateMenu",
+        "CreatePopupMenu", "AppendMenuW",  "CreateAcceleratorTableW",
+        "CreateFontW",     "LB_ADDSTRING", "PostMessageW of an idle task",
+        "GetMessageW"};
     return names[std::size_t(call)];
 }
 
@@ -211,8 +167,6 @@ void failCallAt(Call call, int n)
     made.fill(0);
     created.clear();
     withoutWindow = 0;
-    escaped = 0;
-    failNextAllocation = false;
 }
 
 int callsMade(Call call)
@@ -245,34 +199,7 @@ int defaultsWithoutWindow()
     return withoutWindow;
 }
 
-int exceptionsIntoTheSystem()
-{
-    return escaped;
-}
-
 } // namespace trivell::win32::testing
-
-// Memory runs out where a test says so: the next allocation throws, once.
-void *operator new(std::size_t size)
-{
-    if (trivell::win32::testing::failNextAllocation) {
-        trivell::win32::testing::failNextAllocation = false;
-        throw std::bad_alloc();
-    }
-    if (void *memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 // NOLINTBEGIN(bugprone-reserved-identifier): the names the linker's --wrap looks for
 extern "C" {
@@ -290,7 +217,5 @@ decltype(&::CreateFontW) __wrap___imp_CreateFontW = &trivell::win32::testing::cr
 decltype(&::SendMessageW) __wrap___imp_SendMessageW = &trivell::win32::testing::sendMessage;
 decltype(&::PostMessageW) __wrap___imp_PostMessageW = &trivell::win32::testing::postMessage;
 decltype(&::GetMessageW) __wrap___imp_GetMessageW = &trivell::win32::testing::getMessage;
-decltype(&::EnumThreadWindows) __wrap___imp_EnumThreadWindows =
-    &trivell::win32::testing::enumThreadWindows;
 }
 // NOLINTEND(bugprone-reserved-identifier)

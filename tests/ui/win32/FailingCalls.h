@@ -22,21 +22,12 @@ enum class Call {
     AddListRow,             // LB_ADDSTRING through SendMessageW: LB_ERRSPACE
     PostIdleTask,           // PostMessageW to the face's hidden owner window (its idle tasks)
     GetMessage,             // GetMessageW: -1
-    // EnumThreadWindows: the first allocation in the program's callbacks of the n-th call throws
-    // std::bad_alloc, as when memory runs out.
-    EnumThreadWindowsCallback,
 };
-inline constexpr Call everyCall[] = {Call::CreateWindow,
-                                     Call::MessageBox,
-                                     Call::CreateMenu,
-                                     Call::CreatePopupMenu,
-                                     Call::AppendMenu,
-                                     Call::CreateAcceleratorTable,
-                                     Call::CreateFont,
-                                     Call::AddListRow,
-                                     Call::PostIdleTask,
-                                     Call::GetMessage,
-                                     Call::EnumThreadWindowsCallback};
+inline constexpr Call everyCall[] = {Call::CreateWindow, Call::MessageBox,
+                                     Call::CreateMenu,   Call::CreatePopupMenu,
+                                     Call::AppendMenu,   Call::CreateAcceleratorTable,
+                                     Call::CreateFont,   Call::AddListRow,
+                                     Call::PostIdleTask, Call::GetMessage};
 const char *nameOf(Call call);
 
 // From now on, the n-th call of that kind fails; 0 for none. Starts every count and record below
@@ -56,8 +47,5 @@ int windowsAskedFor();
 const std::vector<HWND> &windowsCreated();
 // How often DefWindowProcW was given no window since.
 int defaultsWithoutWindow();
-// How often an exception went from a callback of the program into EnumThreadWindows since (the
-// wrapper catches it before it gets there).
-int exceptionsIntoTheSystem();
 
 } // namespace trivell::win32::testing

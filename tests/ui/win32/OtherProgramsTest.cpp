@@ -341,6 +341,16 @@ TEST(OtherPrograms, WhatAnotherProgramSendsChangesNothingOrClosesAsTheUserWould)
          noBox,
          dpiChange(at144, offEveryScreen),
          Then::NothingChanges},
+        {"WM_DPICHANGED at the 96 dpi it has, beside its place",
+         {K::Question1, K::About},
+         noBox,
+         [](Running &p) {
+             RECT r{};
+             ::GetWindowRect(p.window(K::About), &r);
+             ::OffsetRect(&r, 40, 30);
+             ::SendMessageW(p.window(K::About), WM_DPICHANGED, MAKEWPARAM(96, 96), p.inProgram(r));
+         },
+         Then::NothingChanges},
         {"WM_DPICHANGED at 0 dpi at its own place",
          {K::Question1},
          noBox,

@@ -27,7 +27,6 @@ namespace {
 using testing::Call;
 using testing::callsMade;
 using testing::defaultsWithoutWindow;
-using testing::exceptionsIntoTheSystem;
 using testing::failCallAt;
 using testing::failWindowCreationAt;
 using testing::MessageBoxes;
@@ -134,7 +133,6 @@ struct FailingProgram {
         for (HWND created : windowsCreated())
             EXPECT_FALSE(::IsWindow(created) && classOf(created) != L"TrivellOwner");
         EXPECT_EQ(defaultsWithoutWindow(), 0);
-        EXPECT_EQ(exceptionsIntoTheSystem(), 0);
     }
 
     Win32Face face;
