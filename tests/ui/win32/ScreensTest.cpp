@@ -432,8 +432,13 @@ TEST(Screens, AChangeOfDpiKeepsThePlace)
             ::SendMessageA(window.hwnd(), WM_HSCROLL, SB_LINEDOWN, 0);
         }
         const POINT place = window.scrollOffset();
-        std::vector<int> steps = {144, 120, 96};
-        if (firstDpi != 96)
+        // Each step to another density: word of the density it has changes nothing (a row of
+        // the other programs' test).
+        std::vector<int> steps;
+        for (int dpi : {144, 120, 96})
+            if (dpi != (steps.empty() ? firstDpi : steps.back()))
+                steps.push_back(dpi);
+        if (steps.back() != firstDpi)
             steps.push_back(firstDpi);
         for (int dpi : steps) {
             SCOPED_TRACE("dpi " + std::to_string(dpi));
