@@ -72,7 +72,7 @@ bool asFarAsFits(const ScreenDriver &driver, std::size_t control)
 }
 
 // Scrolls with the window's own scroll bars, from the top left by pages and then lines, until
-// as much of the control is in sight as fits.
+// as much of the control is in sight as fits; or where the steps do not meet it, by the thumbs.
 bool scrollTo(ScreenDriver &driver, std::size_t control)
 {
     driver.scroll(Bar::Vertical, Step::Start);
@@ -90,7 +90,15 @@ bool scrollTo(ScreenDriver &driver, std::size_t control)
         if (place.bottom <= visible.bottom && place.right <= visible.right)
             break;
     }
-    return asFarAsFits(driver, control);
+    if (asFarAsFits(driver, control))
+        return true;
+    // The steps went past a control larger than the view, or not far enough: the thumbs bring
+    // its top left corner to the view's.
+    const Rect place = driver.seen(control), visible = driver.view();
+    const design::ViewPlace at = driver.offset();
+    return driver.drag(Bar::Vertical, at.y + place.top - visible.top) &&
+           driver.drag(Bar::Horizontal, at.x + place.left - visible.left) &&
+           asFarAsFits(driver, control);
 }
 
 // The right and bottom edges of what the user can see or use, in the view's coordinates now.
@@ -191,7 +199,8 @@ Faults everyWindowOpensWithItsFirstTextInSight(ScreenDriver &driver)
     for (WindowKind kind : everyWindowKind()) {
         driver.open(kind);
         const std::string name = windowName(kind);
-        const design::ControlLayout *first = design::firstText(design::layoutOf(kind));
+        const design::WindowLayout layout = design::layoutOf(kind);
+        const design::ControlLayout *first = design::firstText(layout);
         const std::size_t text = first ? controlNamed(driver, first->name) : driver.controlCount();
         if (text == driver.controlCount()) {
             faults.push_back(name + " has no text");

@@ -68,6 +68,8 @@ public:
     virtual bool barShown(Bar bar) const = 0;
     // A step of the scroll bar, as the user takes it.
     virtual void scroll(Bar bar, Step step) = 0;
+    // The bar's thumb dragged to that offset; false where the face cannot drag it.
+    virtual bool drag(Bar bar, int offset) = 0;
     // A key to the focused control, as typed. While a box it raises is up, `whileBoxIsUp` runs;
     // how many boxes came up.
     virtual int key(Key key, const std::function<void()> &whileBoxIsUp = {}) = 0;

@@ -214,6 +214,9 @@ public:
         ::SendMessageA(m_window->hwnd(), bar == screens::Bar::Vertical ? WM_VSCROLL : WM_HSCROLL,
                        code, 0);
     }
+    // The thumb's place while it moves is the system's tracking loop's, under the mouse; no
+    // message sets it.
+    bool drag(screens::Bar, int) override { return false; }
     int key(screens::Key key, const std::function<void()> &whileBoxIsUp) override
     {
         const std::size_t before = m_boxes.shown.size();
