@@ -444,6 +444,12 @@ std::string play(Driver &driver, const Scenario &scenario)
     std::string differs;
     bool lateSent = false;
     for (const Action &action : scenario.actions) {
+        // A window gone or never come: what follows cannot be done.
+        if (driver.ended() || !driver.shell().window(action.window)) {
+            differs += " " + design::layoutOf(action.window).name + " is not open for " +
+                       action.describe() + ";";
+            break;
+        }
         const std::size_t boxesBefore = driver.boxes().size();
         driver.perform(action, [&] {
             if (std::exchange(lateSent, true))
