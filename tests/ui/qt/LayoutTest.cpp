@@ -191,9 +191,9 @@ public:
         m_kind = kind;
         m_program->showWindow(kind);
         m_window = m_program->window(kind);
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
         m_client = child(m_window, "client");
         m_controls = m_client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
 
     screens::Rect workArea() const override
