@@ -73,20 +73,25 @@ bool asFarAsFits(const ScreenDriver &driver, std::size_t control)
 
 // Scrolls with the window's own scroll bars, from the top left by pages and then lines, until
 // as much of the control is in sight as fits; or where the steps do not meet it, by the thumbs.
+// A bar the user cannot see is no use to him.
 bool scrollTo(ScreenDriver &driver, std::size_t control)
 {
-    driver.scroll(Bar::Vertical, Step::Start);
-    driver.scroll(Bar::Horizontal, Step::Start);
-    for (int step = 0; step < 200 && !asFarAsFits(driver, control); ++step) {
+    const auto step = [&driver](Bar bar, Step step) {
+        if (driver.barShown(bar))
+            driver.scroll(bar, step);
+    };
+    step(Bar::Vertical, Step::Start);
+    step(Bar::Horizontal, Step::Start);
+    for (int steps = 0; steps < 200 && !asFarAsFits(driver, control); ++steps) {
         const Rect place = driver.seen(control);
         const Rect visible = driver.view();
         const auto by = [](int beyond, int room) {
             return beyond > room ? Step::Page : Step::Line;
         };
         if (place.bottom > visible.bottom)
-            driver.scroll(Bar::Vertical, by(place.bottom - visible.bottom, height(visible)));
+            step(Bar::Vertical, by(place.bottom - visible.bottom, height(visible)));
         if (place.right > visible.right)
-            driver.scroll(Bar::Horizontal, by(place.right - visible.right, width(visible)));
+            step(Bar::Horizontal, by(place.right - visible.right, width(visible)));
         if (place.bottom <= visible.bottom && place.right <= visible.right)
             break;
     }
@@ -96,9 +101,14 @@ bool scrollTo(ScreenDriver &driver, std::size_t control)
     // its top left corner to the view's.
     const Rect place = driver.seen(control), visible = driver.view();
     const design::ViewPlace at = driver.offset();
-    return driver.drag(Bar::Vertical, at.y + place.top - visible.top) &&
-           driver.drag(Bar::Horizontal, at.x + place.left - visible.left) &&
-           asFarAsFits(driver, control);
+    const auto drag = [&driver](Bar bar, int offset) {
+        return driver.barShown(bar) && driver.drag(bar, offset);
+    };
+    if (place.top != visible.top)
+        drag(Bar::Vertical, at.y + place.top - visible.top);
+    if (place.left != visible.left)
+        drag(Bar::Horizontal, at.x + place.left - visible.left);
+    return asFarAsFits(driver, control);
 }
 
 // The right and bottom edges of what the user can see or use, in the view's coordinates now.
