@@ -1,5 +1,7 @@
-// Every window's controls against the design tables: name, place, size, font and text.
+// Every window's controls against the design tables: name, place, size, font and text; and
+// the checks of every window on the screen it is shown on, which every face shares.
 #include "UiTestSupport.h"
+#include "screens/Screens.h"
 
 #include "core/Catalogue.h"
 #include "tests/ui/shell/NoEvents.h"
@@ -12,6 +14,7 @@
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QLabel>
+#include <QListView>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -124,37 +127,26 @@ QStringList clippedTexts(QWidget *window)
     return clipped;
 }
 
-std::vector<WindowKind> everyKind()
-{
-    std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::About};
-    for (int k = 1; k <= questionCount; ++k)
-        kinds.push_back(questionWindow(k));
-    return kinds;
-}
-
 QScrollArea *scrollerOf(QWidget *window)
 {
     return window->findChild<QScrollArea *>("scroller");
 }
 
-// The part of the window's client that can be seen, in the window's coordinates.
-QRect seenPart(QWidget *window)
+screens::Rect fromRect(const QRect &r)
 {
-    QScrollArea *scroller = scrollerOf(window);
-    QWidget *viewport = scroller ? scroller->viewport() : child(window, "client")->parentWidget();
-    return viewport->rect().translated(viewport->mapTo(window, QPoint(0, 0)));
+    return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
 
-QRect placeOf(QWidget *window, QWidget *control)
+QRect globalPlace(QWidget *widget)
 {
-    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
-// What the user can see or use of a control, in the window's coordinates: of a label, its text
-// as it wraps in its box; of any other control, all of it.
-QRect seenOf(QWidget *window, QWidget *control)
+// What the user can see or use of a control, on the screen: of a label, its text as it wraps
+// in its box; of any other control, all of it.
+QRect seenOf(QWidget *control)
 {
-    const QRect place = placeOf(window, control);
+    const QRect place = globalPlace(control);
     auto *label = qobject_cast<QLabel *>(control);
     if (!label || !label->pixmap().isNull())
         return place;
@@ -164,7 +156,7 @@ QRect seenOf(QWidget *window, QWidget *control)
     return QRect(place.topLeft(), text.size().boundedTo(place.size()));
 }
 
-// A notch of the mouse wheel over the control, as the system hands it in: it goes on to the
+// A notch of the mouse wheel over the widget, as the system hands it in: it goes on to the
 // parents for as long as none takes it.
 void turnWheel(QWidget *over, int delta)
 {
@@ -175,182 +167,278 @@ void turnWheel(QWidget *over, int delta)
     QApplication::instance()->notify(over, &wheel);
 }
 
+// The shared checks' driver: the window's geometry on the screen, in its global coordinates,
+// and the keys, the wheel and the scroll bars through the real widgets and events.
+class QtScreenDriver : public screens::ScreenDriver {
+public:
+    ~QtScreenDriver() override { QApplication::setWheelScrollLines(m_wheelLines); }
+
+    std::string screenName() const override
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        return std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
+               " at a scale of " +
+               std::to_string(qRound(m_window ? m_window->devicePixelRatioF() * 100 : 100)) + " %";
+    }
+    void open(WindowKind kind) override
+    {
+        m_controls.clear();
+        m_window = nullptr;
+        m_program.reset();
+        settle();
+        QApplication::setWheelScrollLines(m_wheelLines);
+        m_program = std::make_unique<QtProgram>();
+        m_kind = kind;
+        m_program->showWindow(kind);
+        m_window = m_program->window(kind);
+        m_client = child(m_window, "client");
+        m_controls = m_client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+
+    screens::Rect workArea() const override
+    {
+        return fromRect(QGuiApplication::primaryScreen()->availableGeometry());
+    }
+    screens::Rect frame() const override { return fromRect(m_window->frameGeometry()); }
+    screens::Rect view() const override
+    {
+        QScrollArea *scroller = scrollerOf(m_window);
+        return fromRect(globalPlace(scroller ? scroller->viewport() : m_client->parentWidget()));
+    }
+    std::size_t controlCount() const override { return std::size_t(m_controls.size()); }
+    std::string nameOf(std::size_t c) const override
+    {
+        return control(c)->objectName().toStdString();
+    }
+    screens::Rect place(std::size_t c) const override { return fromRect(globalPlace(control(c))); }
+    screens::Rect seen(std::size_t c) const override { return fromRect(seenOf(control(c))); }
+    screens::Rect designed(std::size_t c) const override
+    {
+        const QWidget *widget = control(c);
+        const int index =
+            widget->property("index").isValid() ? widget->property("index").toInt() : -1;
+        const design::WindowLayout layout = design::layoutOf(m_kind);
+        for (const design::ControlLayout &d : layout.controls)
+            if (QString::fromStdString(d.name) == widget->objectName() && d.arrayIndex == index) {
+                using design::twipsToPixels;
+                const QPoint corner(view().left, view().top);
+                return fromRect(QRect(twipsToPixels(d.rect.left), twipsToPixels(d.rect.top),
+                                      twipsToPixels(d.rect.width), twipsToPixels(d.rect.height))
+                                    .translated(corner));
+            }
+        return {};
+    }
+    int lineHeight(std::size_t c) const override { return control(c)->fontMetrics().height(); }
+    design::PixelSize designExtent() const override
+    {
+        return design::controlsExtent(design::layoutOf(m_kind));
+    }
+    std::optional<std::size_t> focus() const override
+    {
+        const qsizetype at = m_controls.indexOf(QApplication::focusWidget());
+        return at < 0 ? std::nullopt : std::optional<std::size_t>(std::size_t(at));
+    }
+    std::size_t tabStops() const override
+    {
+        std::size_t stops = 0;
+        for (QWidget *w : m_controls)
+            stops += (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible();
+        return stops;
+    }
+
+    design::ViewPlace offset() const override
+    {
+        QScrollArea *scroller = scrollerOf(m_window);
+        return scroller ? design::ViewPlace{scroller->horizontalScrollBar()->value(),
+                                            scroller->verticalScrollBar()->value()}
+                        : design::ViewPlace{};
+    }
+    design::ViewPlace range() const override
+    {
+        QScrollArea *scroller = scrollerOf(m_window);
+        return scroller ? design::ViewPlace{scroller->horizontalScrollBar()->maximum(),
+                                            scroller->verticalScrollBar()->maximum()}
+                        : design::ViewPlace{};
+    }
+    bool barShown(screens::Bar which) const override
+    {
+        QScrollBar *scrollBar = bar(which);
+        return scrollBar && scrollBar->isVisible();
+    }
+    void scroll(screens::Bar which, screens::Step step) override
+    {
+        if (QScrollBar *scrollBar = bar(which))
+            scrollBar->triggerAction(step == screens::Step::Start ? QAbstractSlider::SliderToMinimum
+                                     : step == screens::Step::End ? QAbstractSlider::SliderToMaximum
+                                     : step == screens::Step::Line
+                                         ? QAbstractSlider::SliderSingleStepAdd
+                                         : QAbstractSlider::SliderPageStepAdd);
+    }
+    bool drag(screens::Bar which, int offset) override
+    {
+        QScrollBar *scrollBar = bar(which);
+        if (!scrollBar)
+            return false;
+        scrollBar->setSliderDown(true);
+        scrollBar->setSliderPosition(offset);
+        scrollBar->setSliderDown(false);
+        return true;
+    }
+    int key(screens::Key key, const std::function<void()> &whileBoxIsUp) override
+    {
+        const std::size_t before = m_boxes.shown.size();
+        m_boxes.whileShown = [&](const QString &) {
+            if (whileBoxIsUp)
+                whileBoxIsUp();
+        };
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_window, key == screens::Key::Tab    ? Qt::Key_Tab
+                                                  : key == screens::Key::Home ? Qt::Key_Home
+                                                  : key == screens::Key::F5   ? Qt::Key_F5
+                                                                              : Qt::Key_Space);
+        if (key == screens::Key::Space)
+            processUntil([&] { return m_boxes.shown.size() > before; }, 1000);
+        m_boxes.whileShown = nullptr;
+        return int(m_boxes.shown.size() - before);
+    }
+    void wheel(std::optional<std::size_t> over, int delta) override
+    {
+        QWidget *target = over ? control(*over) : m_client;
+        if (auto *list = qobject_cast<QListView *>(target))
+            target = list->viewport();
+        turnWheel(target, delta);
+    }
+    // Qt's wheel has no setting of a screen at a time.
+    bool setWheelLines(int lines) override
+    {
+        if (lines == 0)
+            return false;
+        QApplication::setWheelScrollLines(lines);
+        return true;
+    }
+    int wheelLine() const override { return bar(screens::Bar::Vertical)->singleStep(); }
+    void click(std::size_t c) override
+    {
+        QTest::mouseClick(control(c), Qt::LeftButton);
+        settle();
+    }
+    bool listScrollsItself(std::size_t list) const override
+    {
+        return qobject_cast<QListView *>(control(list))->verticalScrollBar()->maximum() > 0;
+    }
+    int listTop(std::size_t list) const override
+    {
+        return qobject_cast<QListView *>(control(list))->indexAt(QPoint(1, 1)).row();
+    }
+    void listToTop(std::size_t list) override
+    {
+        qobject_cast<QListView *>(control(list))->scrollToTop();
+    }
+
+private:
+    QWidget *control(std::size_t c) const { return m_controls.at(qsizetype(c)); }
+    QScrollBar *bar(screens::Bar which) const
+    {
+        QScrollArea *scroller = scrollerOf(m_window);
+        if (!scroller)
+            return nullptr;
+        return which == screens::Bar::Vertical ? scroller->verticalScrollBar()
+                                               : scroller->horizontalScrollBar();
+    }
+
+    MessageBoxes m_boxes;
+    std::unique_ptr<QtProgram> m_program;
+    WindowKind m_kind = WindowKind::Start;
+    QWidget *m_window = nullptr;
+    QWidget *m_client = nullptr;
+    QList<QWidget *> m_controls;
+    const int m_wheelLines = QApplication::wheelScrollLines();
+};
+
+QByteArray faultsOf(const screens::Faults &faults)
+{
+    QByteArray all;
+    for (const std::string &fault : faults)
+        all += "\n" + QByteArray::fromStdString(fault);
+    return all;
+}
+
 } // namespace
 
 class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Controls keep their fixed places whatever the screen; where the screen is smaller than a
-    // window's design, the window scrolls so that every control can still be reached.
+    // The checks every face shares (tests/ui/screens/), on this screen.
     void everyControlCanBeReachedOnThisScreen()
     {
-        QtProgram shell;
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::About};
-        for (int k = 1; k <= questionCount; ++k)
-            kinds.push_back(questionWindow(k));
-        for (WindowKind kind : kinds) {
-            shell.showWindow(kind);
-            QWidget *window = shell.window(kind);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            const QString name = window->objectName();
-            QVERIFY2(screen.contains(window->frameGeometry()),
-                     qPrintable(name + " does not lie on the screen"));
-            // Where the window shows the client whole, there is nothing to scroll.
-            auto *scroller = window->findChild<QScrollArea *>("scroller");
-            QWidget *client = child(window, "client");
-            QWidget *viewport = scroller ? scroller->viewport() : client->parentWidget();
-            for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                if (scroller) {
-                    // A label's text its corner at the view's, as far as the bars go: as much
-                    // of it as fits.
-                    const QRect part = seenOf(client, control);
-                    if (auto *label = qobject_cast<QLabel *>(control);
-                        label && label->pixmap().isNull()) {
-                        scroller->horizontalScrollBar()->setValue(part.left());
-                        scroller->verticalScrollBar()->setValue(part.top());
-                    } else {
-                        scroller->ensureWidgetVisible(control, 0, 0);
-                    }
-                }
-                const QRect place = seenOf(window, control);
-                const QRect seen =
-                    viewport->rect().translated(viewport->mapTo(window, QPoint(0, 0)));
-                // As much of it as the screen can hold: wholly, unless it is wider or taller.
-                const QSize shown = seen.intersected(place).size();
-                QVERIFY2(shown == place.size().boundedTo(seen.size()),
-                         qPrintable(name + "/" + control->objectName() + " cannot be reached"));
-            }
-            shell.closeWindow(kind);
-            settle();
-        }
+        QtScreenDriver driver;
+        const QByteArray faults =
+            faultsOf(screens::everyControlCanBeReachedByTheScrollBars(driver));
+        QVERIFY2(faults.isEmpty(), faults.constData());
     }
-
-    // The question comes before its answers: every window opens at its top with the first line
-    // of its first text in sight, and scrolled towards its focus no further. A focus still out
-    // of sight comes into view with the first key that reaches it, and not with any other.
+    void tabBringsEveryControlIntoSight()
+    {
+        QtScreenDriver driver;
+        const QByteArray faults = faultsOf(screens::tabBringsEveryControlIntoSight(driver));
+        QVERIFY2(faults.isEmpty(), faults.constData());
+    }
     void everyWindowOpensWithItsFirstTextInSight()
     {
-        QtProgram shell;
-        for (WindowKind kind : everyKind()) {
-            shell.showWindow(kind);
-            QWidget *window = shell.window(kind);
-            QVERIFY(QTest::qWaitForWindowActive(window));
-            const QString name = window->objectName();
-            const design::WindowLayout layout = design::layoutOf(kind);
-            const design::ControlLayout *first = design::firstText(layout);
-            auto *text = child<QLabel>(window, first->name.c_str());
-            // Its start: a line wider than the view shows from its beginning.
-            const QRect line(placeOf(window, text).topLeft(),
-                             QSize(1, text->fontMetrics().height()));
-            QVERIFY2(seenPart(window).contains(line),
-                     qPrintable(name + ": the first line of " + text->objectName() +
-                                " is out of sight"));
-            QWidget *focus = window->focusWidget();
-            QVERIFY2(focus, qPrintable(name));
-            if (!seenPart(window).contains(placeOf(window, focus))) {
-                QScrollArea *scroller = scrollerOf(window);
-                QVERIFY2(scroller, qPrintable(name));
-                const int before = scroller->verticalScrollBar()->value();
-                QTest::keyClick(focus, Qt::Key_F5);
-                QCOMPARE(scroller->verticalScrollBar()->value(), before);
-                QTest::keyClick(focus, Qt::Key_Home);
-                QVERIFY2(seenPart(window).contains(placeOf(window, focus)),
-                         qPrintable(name + "/" + focus->objectName() +
-                                    " stays out of sight after a key"));
-            }
-            shell.closeWindow(kind);
-            settle();
-        }
+        QtScreenDriver driver;
+        const QByteArray faults =
+            faultsOf(screens::everyWindowOpensWithItsFirstTextInSight(driver));
+        QVERIFY2(faults.isEmpty(), faults.constData());
     }
-
-    // Space on the focus out of sight presses it and shows it: Grade is in sight when its box
-    // is up.
     void aKeyThatUsesTheFocusBringsItIntoSight()
     {
-        QtProgram shell;
-        MessageBoxes boxes;
-        shell.showWindow(WindowKind::Question1);
-        QWidget *window = shell.window(WindowKind::Question1);
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        QWidget *grade = child(window, "Command1");
-        QCOMPARE(QApplication::focusWidget(), grade);
-        bool inSight = false;
-        boxes.whileShown = [&](const QString &) {
-            inSight = seenPart(window).contains(placeOf(window, grade));
-        };
-        QTest::keyClick(grade, Qt::Key_Space);
-        QTRY_COMPARE(boxes.shown.size(), std::size_t(1));
-        QVERIFY(inSight);
+        QtScreenDriver driver;
+        const QByteArray faults = faultsOf(screens::aKeyThatUsesTheFocusBringsItIntoSight(driver));
+        QVERIFY2(faults.isEmpty(), faults.constData());
     }
-
-    // The window scrolls only where a control lies out of view, and as far as the farthest
-    // control: scrolled to the end, its edge is the visible part's.
     void scrollBarsShowOnlyWhereAControlIsOutOfView()
     {
-        QtProgram shell;
-        for (WindowKind kind : everyKind()) {
+        QtScreenDriver driver;
+        const QByteArray faults =
+            faultsOf(screens::scrollBarsShowOnlyWhereAControlIsOutOfView(driver));
+        QVERIFY2(faults.isEmpty(), faults.constData());
+        // The client the view moves over is as large as what its controls show, and no larger.
+        for (WindowKind kind : screens::everyWindowKind()) {
+            QtProgram shell;
             shell.showWindow(kind);
-            QWidget *window = shell.window(kind);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            const QString name = window->objectName();
-            QWidget *client = child(window, "client");
+            QWidget *client = child(shell.window(kind), "client");
             QRect edges;
             for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                edges |= seenOf(client, control);
-            const design::PixelSize extent{edges.right() + 1, edges.bottom() + 1};
-            QCOMPARE(client->size(), QSize(extent.width, extent.height));
-            if (QScrollArea *scroller = scrollerOf(window)) {
-                const QSize view = scroller->viewport()->size();
-                QCOMPARE(scroller->verticalScrollBar()->maximum(),
-                         std::max(0, extent.height - view.height()));
-                QCOMPARE(scroller->horizontalScrollBar()->maximum(),
-                         std::max(0, extent.width - view.width()));
-                // A bar shows exactly where it has something to scroll: none for nothing, and
-                // none hidden that the mouse would need.
-                for (QScrollBar *bar :
-                     {scroller->horizontalScrollBar(), scroller->verticalScrollBar()}) {
-                    const QString which =
-                        bar->orientation() == Qt::Horizontal ? "horizontal" : "vertical";
-                    QVERIFY2(bar->isVisible() == (bar->maximum() > 0),
-                             qPrintable(name + ": a " + which + " scroll bar " +
-                                        (bar->isVisible() ? "shows with nothing to scroll"
-                                                          : "is hidden with something to scroll")));
-                }
-            } else {
-                QVERIFY2(seenPart(window).size().expandedTo(QSize(extent.width, extent.height)) ==
-                             seenPart(window).size(),
-                         qPrintable(name + " shows no scroll bar, yet a control is out of view"));
-            }
-            shell.closeWindow(kind);
-            settle();
+                edges |= seenOf(control).translated(-client->mapToGlobal(QPoint(0, 0)));
+            QCOMPARE(client->size(), QSize(edges.right() + 1, edges.bottom() + 1));
         }
     }
-
-    // Over a button or over a list with nothing to scroll, the wheel scrolls the window.
+    void theWheelScrolls()
+    {
+        QtScreenDriver driver;
+        std::string skipped;
+        const QByteArray faults =
+            faultsOf(screens::theWheelScrollsToTheEndAndNoFurther(driver, skipped));
+        QVERIFY2(faults.isEmpty(), faults.constData());
+        if (!skipped.empty())
+            QSKIP(skipped.c_str());
+    }
     void theWheelScrollsTheWindowFromAnywhereInIt()
     {
-        QtProgram shell;
-        shell.showWindow(WindowKind::Question1);
-        QWidget *window = shell.window(WindowKind::Question1);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QScrollArea *scroller = scrollerOf(window);
-        if (!scroller || scroller->verticalScrollBar()->maximum() == 0)
-            QSKIP("the window fits this screen");
-        QScrollBar *bar = scroller->verticalScrollBar();
-        for (const char *over : {"List1", "Command2"}) {
-            auto *control = child(window, over);
-            QWidget *target = control;
-            if (auto *list = qobject_cast<QListView *>(control))
-                target = list->viewport();
-            bar->setValue(0);
-            turnWheel(target, -120);
-            QVERIFY2(bar->value() > 0, over);
-            bar->setValue(bar->maximum());
-            turnWheel(target, 120);
-            QVERIFY2(bar->value() < bar->maximum(), over);
-        }
+        QtScreenDriver driver;
+        std::string skipped;
+        const QByteArray faults =
+            faultsOf(screens::theWheelScrollsTheWindowFromAnywhereInIt(driver, skipped));
+        QVERIFY2(faults.isEmpty(), faults.constData());
+        if (!skipped.empty())
+            QSKIP(skipped.c_str());
+    }
+    void theWheelOverAFullListScrollsItsRows()
+    {
+        QtScreenDriver driver;
+        const QByteArray faults = faultsOf(screens::theWheelOverAFullListScrollsItsRows(driver));
+        QVERIFY2(faults.isEmpty(), faults.constData());
     }
 
     void questionWindows()

@@ -296,6 +296,9 @@ std::string QtDriver::checkFace() const
     for (const auto &[name, count] : visible)
         if (count > 1)
             return std::to_string(count) + " windows named " + name.toStdString();
+    // Each window stands on its own, with no parent to take it along.
+    if (!m_program->face.findChildren<QWidget *>().isEmpty())
+        return "a window has a parent";
     for (int k = 0; k <= int(WindowKind::About); ++k) {
         QWidget *window = m_program->window(WindowKind(k));
         if (!window)

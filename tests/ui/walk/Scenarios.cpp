@@ -318,16 +318,76 @@ std::vector<Scenario> scenarios()
          .opened = {K::Question1, K::About},
          .actions = {{Input::Menu, K::Question1, ControlRole::None, 0, design::MenuRole::FileExit}},
          .ended = true},
+        {.what = "File/Exit on a question behind another",
+         .opened = {K::Question1, K::Question3},
+         .actions = {{Input::Menu, K::Question1, ControlRole::None, 0, design::MenuRole::FileExit}},
+         .ended = true},
         {.what = "a question's frame while the About window is open",
          .opened = {K::Question1, K::About},
          .actions = {close(K::Question1)},
          .open = {K::About}},
+        {.what = "the About window's frame over a question",
+         .opened = {K::Question1, K::About},
+         .actions = {close(K::About)},
+         .open = {K::Question1}},
         {.what = "the last window's frame",
          .opened = {K::Question1, K::About},
          .actions = {close(K::Question1), close(K::About)},
          .ended = true},
     };
     all.insert(all.end(), others.begin(), others.end());
+
+    // Every question in turn, solved and Next, and Restart after the last: question 1 comes
+    // back fresh, with no rows and every answer to pick, and no box on the way.
+    Scenario pass{
+        .what = "a full pass and Restart", .opened = {K::Question1}, .open = {K::Question1}};
+    for (int k = 1; k <= questionCount; ++k) {
+        pass.actions.push_back(solve(questionWindow(k)));
+        pass.actions.push_back(click(questionWindow(k), ControlRole::Forward));
+    }
+    all.push_back(pass);
+    // Next does nothing on a question not solved, before and after a pick; Restart neither.
+    for (int k : {2, 7}) {
+        const K q = questionWindow(k);
+        all.push_back({.what = "Next on question " + std::to_string(k) + " unsolved",
+                       .opened = {q},
+                       .actions = {click(q, ControlRole::Forward), click(q, ControlRole::Answer, 2),
+                                   click(q, ControlRole::Forward)},
+                       .open = {q},
+                       .rows = {question(k).choices[2].entry}});
+    }
+    // Previous opens the question before afresh, whatever was done on it.
+    all.push_back({.what = "Previous from question 5 to a fresh question 4",
+                   .opened = {K::Question4},
+                   .actions = {solve(K::Question4), click(K::Question4, ControlRole::Forward),
+                               click(K::Question5, ControlRole::Answer, 0),
+                               click(K::Question5, ControlRole::Previous)},
+                   .open = {K::Question4}});
+    // Exit only says to wait, up to the last question, where it ends the program with every
+    // window.
+    for (int k = 1; k < questionCount; ++k) {
+        const K q = questionWindow(k);
+        all.push_back({.what = "Exit on question " + std::to_string(k),
+                       .opened = {q},
+                       .actions = {click(q, ControlRole::Exit)},
+                       .open = {q},
+                       .messages = {question(k).exitMessage}});
+    }
+    all.push_back({.what = "Exit on question 7 with the About window open",
+                   .opened = {K::Question7, K::About},
+                   .actions = {click(K::Question7, ControlRole::Exit)},
+                   .ended = true});
+    // One About window, whichever way it is asked for again, and it stays over the move to
+    // the next question.
+    all.push_back(
+        {.what = "the About window asked for again, and Next",
+         .opened = {K::Question1},
+         .actions = {{Input::Delete, K::Question1},
+                     {Input::Delete, K::Question1},
+                     {Input::Menu, K::Question1, ControlRole::None, 0, design::MenuRole::About},
+                     solve(K::Question1),
+                     click(K::Question1, ControlRole::Forward)},
+         .open = {K::Question2, K::About}});
 
     // Each way to raise a box, and while it is up every command of every open window.
     struct Raiser {
@@ -388,6 +448,12 @@ std::string play(Driver &driver, const Scenario &scenario)
     std::string differs;
     bool lateSent = false;
     for (const Action &action : scenario.actions) {
+        // A window gone or never come: what follows cannot be done.
+        if (driver.ended() || !driver.shell().window(action.window)) {
+            differs += " " + design::layoutOf(action.window).name + " is not open for " +
+                       action.describe() + ";";
+            break;
+        }
         const std::size_t boxesBefore = driver.boxes().size();
         driver.perform(action, [&] {
             if (std::exchange(lateSent, true))

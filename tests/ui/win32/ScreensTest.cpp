@@ -1,14 +1,10 @@
 // The Win32 face on the screen and dots per inch it is run on (on-screen.sh runs it on one
-// screen of the table in tests/ui/win32/CMakeLists.txt): every control of every window can be
-// reached, by the scroll bars and by Tab, and where a window's controls fit the screen nothing
-// scrolls and every place is exact; each window opens at its top with its first text in sight, a
-// scroll bar shows only for something seen out of view, the wheel scrolls from anywhere in it, a
-// change of dpi keeps the view on the same part of the window, and a framed window restores on the
-// screen.
+// screen of the table in tests/ui/win32/CMakeLists.txt): the checks every face shares
+// (tests/ui/screens/), and the face's own: a change of dpi keeps the view on the same part of the
+// window, and a framed window restores on the screen.
 #include "Win32TestSupport.h"
+#include "screens/Screens.h"
 
-#include "core/Catalogue.h"
-#include "core/PickOrder.h"
 #include "ui/design/View.h"
 #include "ui/win32/Dpi.h"
 
@@ -18,6 +14,8 @@
 #include <climits>
 #include <cstdio>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace trivell::win32 {
@@ -83,14 +81,6 @@ RECT seenOf(HWND control)
             place.top + std::min(drawn.bottom, place.bottom - place.top)};
 }
 
-bool wholly(HWND window, HWND control)
-{
-    RECT place = seenOf(control), both;
-    const RECT visible = seen(window);
-    ::IntersectRect(&both, &place, &visible);
-    return ::EqualRect(&both, &place);
-}
-
 bool hasStyle(HWND window, LONG style)
 {
     return (::GetWindowLongA(window, GWL_STYLE) & style) != 0;
@@ -117,114 +107,61 @@ POINT farthestEdges(const Win32Window &window)
     return edges;
 }
 
-// Whether as much of the control is in sight as the view can hold: all of it, unless it is
-// wider or taller.
-bool asFarAsFits(HWND window, HWND control)
+screens::Rect fromRect(const RECT &r)
 {
-    const RECT place = seenOf(control), visible = seen(window);
-    RECT both;
-    ::IntersectRect(&both, &place, &visible);
-    return both.right - both.left ==
-               std::min(place.right - place.left, visible.right - visible.left) &&
-           both.bottom - both.top ==
-               std::min(place.bottom - place.top, visible.bottom - visible.top);
+    return {int(r.left), int(r.top), int(r.right), int(r.bottom)};
 }
 
-// Scrolls with the window's own scroll bars, from the top left by pages and then lines, until
-// as much of the control is in sight as fits.
-bool scrollTo(Win32Program &program, const Win32Window &window, HWND control)
-{
-    ::SendMessageA(window.hwnd(), WM_VSCROLL, SB_TOP, 0);
-    ::SendMessageA(window.hwnd(), WM_HSCROLL, SB_TOP, 0);
-    for (int step = 0; step < 200 && !asFarAsFits(window.hwnd(), control); ++step) {
-        const RECT place = seenOf(control);
-        const RECT visible = seen(window.hwnd());
-        const auto by = [](LONG beyond, LONG room) {
-            return beyond > room ? SB_PAGEDOWN : SB_LINEDOWN;
-        };
-        if (place.bottom > visible.bottom)
-            ::SendMessageA(window.hwnd(), WM_VSCROLL,
-                           by(place.bottom - visible.bottom, visible.bottom - visible.top), 0);
-        if (place.right > visible.right)
-            ::SendMessageA(window.hwnd(), WM_HSCROLL,
-                           by(place.right - visible.right, visible.right - visible.left), 0);
-        if (place.bottom <= visible.bottom && place.right <= visible.right)
-            break;
+// The shared checks' driver: the window's geometry on the screen, in the screen's coordinates,
+// and the keys, the wheel and the scroll bars through the messages the system sends.
+class Win32ScreenDriver : public screens::ScreenDriver {
+public:
+    ~Win32ScreenDriver() override { restoreWheel(); }
+
+    std::string screenName() const override { return win32::screenName(); }
+    void open(WindowKind kind) override
+    {
+        m_window = nullptr;
+        m_program.reset();
+        restoreWheel();
+        m_program = std::make_unique<Win32Program>();
+        m_kind = kind;
+        m_window = &m_program->open(kind);
     }
-    program.pump();
-    return asFarAsFits(window.hwnd(), control);
-}
 
-TEST(Screens, EveryControlCanBeReachedByTheScrollBars)
-{
-    SCOPED_TRACE(screenName());
-    for (WindowKind kind : testing::everyWindowKind()) {
-        Win32Program program;
-        const Win32Window &window = program.open(kind);
-        SCOPED_TRACE(window.layout().name);
-        const RECT visible = seen(window.hwnd());
-        const design::PixelSize extent = design::controlsExtent(window.layout(), window.dpi());
-        const bool fits = visible.right - visible.left >= extent.width &&
-                          visible.bottom - visible.top >= extent.height;
-        if (fits) {
-            // Nothing changes where the design fits: no scroll bar, every place exact.
-            EXPECT_FALSE(hasStyle(window.hwnd(), WS_VSCROLL | WS_HSCROLL));
-            for (const BuiltControl &control : window.controls()) {
-                RECT r;
-                ::GetWindowRect(control.hwnd, &r);
-                ::MapWindowPoints(HWND_DESKTOP, window.hwnd(), reinterpret_cast<POINT *>(&r), 2);
-                const RECT expected = toPixels(control.design->rect, window.dpi());
-                EXPECT_TRUE(::EqualRect(&r, &expected)) << control.design->name;
-            }
+    screens::Rect workArea() const override { return fromRect(win32::workArea()); }
+    screens::Rect frame() const override
+    {
+        RECT r;
+        ::GetWindowRect(m_window->hwnd(), &r);
+        // The system puts a maximized window's sizing border beyond the screen's edges, where
+        // nobody sees or takes it; Wine also its title bar's top few pixels above 96 dpi, which
+        // Windows does not. What is checked of it is its client.
+        if (::IsZoomed(m_window->hwnd())) {
+            r = clientRect(m_window->hwnd());
+            ::MapWindowPoints(m_window->hwnd(), HWND_DESKTOP, reinterpret_cast<POINT *>(&r), 2);
         }
-        for (const BuiltControl &control : window.controls())
-            EXPECT_TRUE(scrollTo(program, window, control.hwnd))
-                << control.design->name << " cannot be scrolled into sight";
-        // What a person sees, for the record.
-        const bool vertical = hasStyle(window.hwnd(), WS_VSCROLL);
-        const bool horizontal = hasStyle(window.hwnd(), WS_HSCROLL);
-        std::printf("%s on %s: %s\n", window.layout().name.c_str(), screenName().c_str(),
-                    vertical && horizontal ? "scrolls both ways"
-                    : vertical             ? "scrolls up and down"
-                    : horizontal           ? "scrolls sideways"
-                                           : "shown whole");
+        return fromRect(r);
     }
-}
-
-TEST(Screens, TabBringsEveryControlIntoSight)
-{
-    SCOPED_TRACE(screenName());
-    for (WindowKind kind : testing::everyWindowKind()) {
-        Win32Program program;
-        const Win32Window &window = program.open(kind);
-        SCOPED_TRACE(window.layout().name);
-        std::size_t stops = 0;
-        for (const BuiltControl &control : window.controls())
-            stops += hasStyle(control.hwnd, WS_TABSTOP);
-        for (std::size_t tab = 0; tab < stops; ++tab) {
-            program.key(VK_TAB);
-            HWND focus = ::GetFocus();
-            ASSERT_NE(focus, nullptr);
-            EXPECT_TRUE(wholly(window.hwnd(), focus)) << testing::textOf(focus);
-        }
+    screens::Rect view() const override { return fromRect(win32::seen(m_window->hwnd())); }
+    std::size_t controlCount() const override { return m_window->controls().size(); }
+    std::string nameOf(std::size_t c) const override { return control(c).design->name; }
+    screens::Rect place(std::size_t c) const override
+    {
+        RECT r;
+        ::GetWindowRect(control(c).hwnd, &r);
+        return fromRect(r);
     }
-}
-
-// The question comes before its answers: every window opens at its top, with the first line of
-// its first text in sight, scrolled towards its focus no further. A focus still out of sight
-// comes into view with the first key that reaches it (Home, which a button ignores), and not
-// with another one.
-TEST(Screens, EveryWindowOpensWithItsFirstTextInSight)
-{
-    SCOPED_TRACE(screenName());
-    for (WindowKind kind : testing::everyWindowKind()) {
-        Win32Program program;
-        const Win32Window &window = program.open(kind);
-        SCOPED_TRACE(window.layout().name);
-        const design::ControlLayout *first = design::firstText(window.layout());
-        ASSERT_NE(first, nullptr);
-        HWND text = program.control(kind, first->name.c_str());
-        RECT line = seenOf(text);
+    screens::Rect seen(std::size_t c) const override { return fromRect(seenOf(control(c).hwnd)); }
+    screens::Rect designed(std::size_t c) const override
+    {
+        RECT r = toPixels(control(c).design->rect, m_window->dpi());
+        ::MapWindowPoints(m_window->hwnd(), HWND_DESKTOP, reinterpret_cast<POINT *>(&r), 2);
+        return fromRect(r);
+    }
+    int lineHeight(std::size_t c) const override
+    {
+        HWND text = control(c).hwnd;
         HDC dc = ::GetDC(text);
         HGDIOBJ old =
             ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(text, WM_GETFONT, 0, 0)));
@@ -232,188 +169,168 @@ TEST(Screens, EveryWindowOpensWithItsFirstTextInSight)
         ::GetTextMetricsW(dc, &metrics);
         ::SelectObject(dc, old);
         ::ReleaseDC(text, dc);
-        // Its start: a line wider than the view shows from its beginning.
-        line.right = line.left + 1;
-        line.bottom = line.top + metrics.tmHeight;
-        const RECT visible = seen(window.hwnd());
-        RECT both;
-        ::IntersectRect(&both, &line, &visible);
-        EXPECT_TRUE(::EqualRect(&both, &line)) << first->name << "'s first line is out of sight";
-        HWND focus = ::GetFocus();
-        ASSERT_TRUE(focus && ::IsChild(window.hwnd(), focus));
-        if (wholly(window.hwnd(), focus))
-            continue;
-        const POINT opened = window.scrollOffset();
-        program.key(VK_F5);
-        EXPECT_EQ(window.scrollOffset().y, opened.y) << "a key that does not reach the focus";
-        program.key(VK_HOME);
-        EXPECT_EQ(::GetFocus(), focus);
-        EXPECT_TRUE(wholly(window.hwnd(), focus))
-            << testing::textOf(focus) << " stays out of sight after a key";
+        return int(metrics.tmHeight);
     }
-}
-
-// Space on the focus out of sight presses it and shows it: Grade is in sight when its box is up.
-TEST(Screens, AKeyThatUsesTheFocusBringsItIntoSight)
-{
-    SCOPED_TRACE(screenName());
-    Win32Program program;
-    MessageBoxes boxes;
-    const Win32Window &window = program.open(WindowKind::Question1);
-    HWND grade = window.control(design::ControlRole::Grade);
-    ASSERT_EQ(::GetFocus(), grade);
-    bool inSight = false;
-    boxes.whileShown = [&](const MessageBoxes::Shown &) { inSight = wholly(window.hwnd(), grade); };
-    program.key(VK_SPACE);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(inSight);
-}
-
-// A scroll bar shows only where something the user can see or use lies out of view (a label's
-// text, not the empty rest of its box), and goes as far as the farthest of it and no further:
-// scrolled to its end, that edge is the client's.
-TEST(Screens, ScrollBarsShowOnlyWhereAControlIsOutOfView)
-{
-    SCOPED_TRACE(screenName());
-    for (WindowKind kind : testing::everyWindowKind()) {
-        Win32Program program;
-        const Win32Window &window = program.open(kind);
-        SCOPED_TRACE(window.layout().name);
-        const RECT client = clientRect(window.hwnd());
-        if (hasStyle(window.hwnd(), WS_VSCROLL)) {
-            ::SendMessageA(window.hwnd(), WM_VSCROLL, SB_BOTTOM, 0);
-            EXPECT_EQ(farthestEdges(window).y, client.bottom) << "scrolled to the bottom";
-        } else {
-            EXPECT_LE(farthestEdges(window).y, client.bottom) << "no vertical scroll bar";
-        }
-        if (hasStyle(window.hwnd(), WS_HSCROLL)) {
-            ::SendMessageA(window.hwnd(), WM_HSCROLL, SB_BOTTOM, 0);
-            EXPECT_EQ(farthestEdges(window).x, client.right) << "scrolled to the right";
-        } else {
-            EXPECT_LE(farthestEdges(window).x, client.right) << "no horizontal scroll bar";
-        }
-    }
-}
-
-// The wheel scrolls a window too large for the screen, and goes no further than its design.
-TEST(Screens, TheWheelScrolls)
-{
-    SCOPED_TRACE(screenName());
-    Win32Program program;
-    const Win32Window &window = program.open(WindowKind::Question1);
-    if (!hasStyle(window.hwnd(), WS_VSCROLL))
-        GTEST_SKIP() << "the window fits this screen";
-    for (int notch = 0; notch < 50; ++notch)
-        ::SendMessageA(window.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    const HWND previous = window.control(design::ControlRole::Previous);
-    EXPECT_TRUE(wholly(window.hwnd(), previous));
-    EXPECT_GT(window.scrollOffset().y, 0);
-    RECT client;
-    ::GetClientRect(window.hwnd(), &client);
-    EXPECT_EQ(window.scrollOffset().y,
-              design::controlsExtent(window.layout(), window.dpi()).height - client.bottom)
-        << "scrolled to the last control's end, not past it";
-}
-
-// The system's wheel setting for the length of the test, and the user's again afterwards.
-class WheelSetting {
-public:
-    explicit WheelSetting(UINT lines)
+    design::PixelSize designExtent() const override
     {
-        ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &m_saved, 0);
-        ::SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0);
+        return design::controlsExtent(m_window->layout(), m_window->dpi());
     }
-    ~WheelSetting() { ::SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, m_saved, nullptr, 0); }
-    WheelSetting(const WheelSetting &) = delete;
-    WheelSetting &operator=(const WheelSetting &) = delete;
+    std::optional<std::size_t> focus() const override
+    {
+        HWND focus = ::GetFocus();
+        for (std::size_t c = 0; c < controlCount(); ++c)
+            if (control(c).hwnd == focus)
+                return c;
+        return std::nullopt;
+    }
+    std::size_t tabStops() const override
+    {
+        std::size_t stops = 0;
+        for (const BuiltControl &c : m_window->controls())
+            stops += hasStyle(c.hwnd, WS_TABSTOP);
+        return stops;
+    }
+
+    design::ViewPlace offset() const override
+    {
+        const POINT at = m_window->scrollOffset();
+        return {int(at.x), int(at.y)};
+    }
+    design::ViewPlace range() const override
+    {
+        return {rangeOf(m_window->hwnd(), SB_HORZ, WS_HSCROLL),
+                rangeOf(m_window->hwnd(), SB_VERT, WS_VSCROLL)};
+    }
+    bool barShown(screens::Bar bar) const override
+    {
+        return hasStyle(m_window->hwnd(), bar == screens::Bar::Vertical ? WS_VSCROLL : WS_HSCROLL);
+    }
+    void scroll(screens::Bar bar, screens::Step step) override
+    {
+        const WPARAM code = step == screens::Step::Start  ? SB_TOP
+                            : step == screens::Step::End  ? SB_BOTTOM
+                            : step == screens::Step::Line ? SB_LINEDOWN
+                                                          : SB_PAGEDOWN;
+        ::SendMessageA(m_window->hwnd(), bar == screens::Bar::Vertical ? WM_VSCROLL : WM_HSCROLL,
+                       code, 0);
+    }
+    // The thumb's place while it moves is the system's tracking loop's, under the mouse; no
+    // message sets it.
+    bool drag(screens::Bar, int) override { return false; }
+    int key(screens::Key key, const std::function<void()> &whileBoxIsUp) override
+    {
+        const std::size_t before = m_boxes.shown.size();
+        m_boxes.whileShown = [&](const MessageBoxes::Shown &) {
+            if (whileBoxIsUp)
+                whileBoxIsUp();
+        };
+        m_program->key(key == screens::Key::Tab    ? VK_TAB
+                       : key == screens::Key::Home ? VK_HOME
+                       : key == screens::Key::F5   ? VK_F5
+                                                   : VK_SPACE);
+        m_boxes.whileShown = nullptr;
+        return int(m_boxes.shown.size() - before);
+    }
+    void wheel(std::optional<std::size_t> over, int delta) override
+    {
+        HWND target = over ? control(*over).hwnd : m_window->hwnd();
+        RECT r;
+        ::GetWindowRect(target, &r);
+        ::SendMessageW(target, WM_MOUSEWHEEL, MAKEWPARAM(0, delta),
+                       MAKELPARAM(r.left + 2, r.top + 2));
+    }
+    bool setWheelLines(int lines) override
+    {
+        if (!m_savedWheel) {
+            UINT saved = 3;
+            ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &saved, 0);
+            m_savedWheel = saved;
+        }
+        ::SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines ? UINT(lines) : WHEEL_PAGESCROLL,
+                                nullptr, 0);
+        return true;
+    }
+    int wheelLine() const override { return ::MulDiv(16, m_window->dpi(), 96); }
+    void click(std::size_t c) override
+    {
+        m_program->click(m_kind, control(c).design->name.c_str());
+    }
+    bool listScrollsItself(std::size_t list) const override
+    {
+        SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
+        return ::GetScrollInfo(control(list).hwnd, SB_VERT, &info) &&
+               info.nMax - info.nMin + 1 > int(info.nPage);
+    }
+    int listTop(std::size_t list) const override
+    {
+        return int(::SendMessageA(control(list).hwnd, LB_GETTOPINDEX, 0, 0));
+    }
+    void listToTop(std::size_t list) override
+    {
+        ::SendMessageA(control(list).hwnd, LB_SETTOPINDEX, 0, 0);
+    }
 
 private:
-    UINT m_saved = 3;
+    const BuiltControl &control(std::size_t c) const { return m_window->controls().at(c); }
+    static int rangeOf(HWND hwnd, int bar, LONG style)
+    {
+        SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
+        if (!hasStyle(hwnd, style) || !::GetScrollInfo(hwnd, bar, &info))
+            return 0;
+        return std::max(0, info.nMax - info.nMin + 1 - int(info.nPage));
+    }
+    void restoreWheel()
+    {
+        if (m_savedWheel)
+            ::SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, *m_savedWheel, nullptr, 0);
+        m_savedWheel.reset();
+    }
+
+    MessageBoxes m_boxes;
+    std::unique_ptr<Win32Program> m_program;
+    WindowKind m_kind = WindowKind::Start;
+    const Win32Window *m_window = nullptr;
+    std::optional<UINT> m_savedWheel;
 };
 
-void turnWheel(HWND over, int delta)
+std::string faultsOf(const screens::Faults &faults)
 {
-    RECT r;
-    ::GetWindowRect(over, &r);
-    ::SendMessageW(over, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), MAKELPARAM(r.left + 2, r.top + 2));
+    std::string all;
+    for (const std::string &fault : faults)
+        all += fault + "\n";
+    return all;
 }
 
-// Where the wheel is turned, over a button or over a list with nothing to scroll, it scrolls the
-// window, a notch as far as the system's setting says (lines, or a screen at a time), in the
-// wheel's direction; a touchpad's fine steps add up to the notches they make together.
-TEST(Screens, TheWheelScrollsTheWindowFromAnywhereInIt)
-{
-    SCOPED_TRACE(screenName());
-    const struct {
-        const char *name;
-        UINT setting;
-        std::vector<int> deltas;
-        int lines; // a notch's worth, or 0 for a page
-    } cases[] = {
-        {"a notch, three lines", 3, {-WHEEL_DELTA}, 3},
-        {"a notch, one line", 1, {-WHEEL_DELTA}, 1},
-        {"four steps of 30", 1, {-30, -30, -30, -30}, 1},
-        {"five steps of 24", 1, {-24, -24, -24, -24, -24}, 1},
-        {"fifteen steps of 8", 1, std::vector<int>(15, -8), 1},
-        {"a notch, a screen at a time", WHEEL_PAGESCROLL, {-WHEEL_DELTA}, 0},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        Win32Program program;
-        const Win32Window &window = program.open(WindowKind::Question1);
-        if (!hasStyle(window.hwnd(), WS_VSCROLL))
-            GTEST_SKIP() << "the window fits this screen";
-        const WheelSetting setting(c.setting);
-        const int page = clientRect(window.hwnd()).bottom;
-        const int end = design::controlsExtent(window.layout(), window.dpi()).height - page;
-        const int notch = c.lines ? c.lines * ::MulDiv(16, window.dpi(), 96) : page;
-        for (HWND over : {window.control(design::ControlRole::List),
-                          window.control(design::ControlRole::Clear), window.hwnd()}) {
-            SCOPED_TRACE(testing::textOf(over));
-            ::SendMessageA(window.hwnd(), WM_VSCROLL, SB_TOP, 0);
-            for (int delta : c.deltas)
-                turnWheel(over, delta);
-            EXPECT_EQ(window.scrollOffset().y, std::min(notch, end)) << "a notch down";
-            ::SendMessageA(window.hwnd(), WM_VSCROLL, SB_BOTTOM, 0);
-            for (int delta : c.deltas)
-                turnWheel(over, -delta);
-            EXPECT_EQ(window.scrollOffset().y, std::max(0, end - notch)) << "a notch up";
-        }
+// Each shared check on this screen.
+#define SCREENS_CHECK(test, check)                                                                 \
+    TEST(Screens, test)                                                                            \
+    {                                                                                              \
+        SCOPED_TRACE(screenName());                                                                \
+        Win32ScreenDriver driver;                                                                  \
+        EXPECT_EQ(faultsOf(screens::check(driver)), "");                                           \
     }
-}
+SCREENS_CHECK(EveryControlCanBeReachedByTheScrollBars, everyControlCanBeReachedByTheScrollBars)
+SCREENS_CHECK(TabBringsEveryControlIntoSight, tabBringsEveryControlIntoSight)
+SCREENS_CHECK(EveryWindowOpensWithItsFirstTextInSight, everyWindowOpensWithItsFirstTextInSight)
+SCREENS_CHECK(AKeyThatUsesTheFocusBringsItIntoSight, aKeyThatUsesTheFocusBringsItIntoSight)
+SCREENS_CHECK(ScrollBarsShowOnlyWhereAControlIsOutOfView,
+              scrollBarsShowOnlyWhereAControlIsOutOfView)
+SCREENS_CHECK(TheWheelOverAFullListScrollsItsRows, theWheelOverAFullListScrollsItsRows)
 
-// A list with more rows than it shows keeps its newest row in view, and takes the wheel itself.
-TEST(Screens, TheWheelOverAFullListScrollsItsRows)
-{
-    SCOPED_TRACE(screenName());
-    Win32Program program;
-    MessageBoxes boxes;
-    const Win32Window &window = program.open(WindowKind::Question1);
-    const QuestionDefinition &q1 = question(1);
-    HWND list = window.control(design::ControlRole::List);
-    const auto scrollsItself = [list] {
-        SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
-        return ::GetScrollInfo(list, SB_VERT, &info) && info.nMax - info.nMin + 1 > int(info.nPage);
-    };
-    // Graded right, the rows stay and the answers take more: the list fills past its end.
-    for (int pass = 0; pass < 3 && !scrollsItself(); ++pass) {
-        for (std::size_t choice : solvingPicks(q1))
-            program.click(WindowKind::Question1, q1.choices[choice].controlName.c_str());
-        program.click(WindowKind::Question1, "Command1");
+// Where the window fits the screen there is nothing for the wheel to scroll.
+#define SCREENS_WHEEL_CHECK(test, check)                                                           \
+    TEST(Screens, test)                                                                            \
+    {                                                                                              \
+        SCOPED_TRACE(screenName());                                                                \
+        Win32ScreenDriver driver;                                                                  \
+        std::string skipped;                                                                       \
+        EXPECT_EQ(faultsOf(screens::check(driver, skipped)), "");                                  \
+        if (!skipped.empty())                                                                      \
+            GTEST_SKIP() << skipped;                                                               \
     }
-    ASSERT_TRUE(scrollsItself());
-    // The newest row in view.
-    RECT newest{}, shown{};
-    ::SendMessageA(list, LB_GETITEMRECT, WPARAM(::SendMessageA(list, LB_GETCOUNT, 0, 0) - 1),
-                   reinterpret_cast<LPARAM>(&newest));
-    ::GetClientRect(list, &shown);
-    EXPECT_TRUE(newest.top >= shown.top && newest.bottom <= shown.bottom);
-    ::SendMessageA(list, LB_SETTOPINDEX, 0, 0);
-    ::SendMessageA(window.hwnd(), WM_VSCROLL, SB_TOP, 0);
-    turnWheel(list, -WHEEL_DELTA);
-    EXPECT_GT(::SendMessageA(list, LB_GETTOPINDEX, 0, 0), 0);
-    EXPECT_EQ(window.scrollOffset().y, 0);
-}
+SCREENS_WHEEL_CHECK(TheWheelScrolls, theWheelScrollsToTheEndAndNoFurther)
+SCREENS_WHEEL_CHECK(TheWheelScrollsTheWindowFromAnywhereInIt,
+                    theWheelScrollsTheWindowFromAnywhereInIt)
 
 // Moved to a monitor of another density and back, a window shows the same part of its design:
 // the client keeps the design's exact size where the window is not maximized, and the view the
