@@ -38,13 +38,17 @@ cppcheck --enable=warning,performance,portability --std=c++20 --library=qt --lib
     --project="$lint/cppcheck/compile_commands.json" || status=1
 
 # One clang-tidy a file, as many at once as there are processors; a file's findings come out
-# together, without clang-tidy's counts of the warnings it left out.
+# together, without clang-tidy's counts of the warnings it left out. A file that passed before
+# on the same input (itself and its headers, as the preprocessor gives them, with the same
+# arguments and checks) is not linted again.
 headers="^$source/(core|text|sysinfo|ui|app|tests|tools|bench)/"
 counts='^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$'
 python3 -c 'import json, sys; print("\n".join(e["file"] for e in json.load(open(sys.argv[1]))))' \
     "$lint/clang-tidy/compile_commands.json" |
     xargs -P "$jobs" -I '{}' bash -c 'found=$("${@:2}" "{}" 2>&1) || {
         grep -Ev "$1" <<<"$found"; exit 1; }' tidy "$counts" \
+        "$source/scripts/tidy-cached.py" "$lint/clang-tidy" "$lint/clang-tidy-passed" \
+        "$source/.clang-tidy" -- \
         "$tidy" -p "$lint/clang-tidy" --quiet --header-filter="$headers" "${tidy_arguments[@]}" ||
     status=1
 exit $status
