@@ -47,7 +47,7 @@ private:
     std::unique_ptr<Win32Program> m_program;
     std::vector<walk::Box> m_shown; // since the restart
     HWND m_box = nullptr;           // the box up now
-    bool m_focusUnknown = false;    // a box went that the manager never focused, though due
+    bool m_boxWent = false;         // since the last activation
     std::function<void()> m_whileBoxIsUp;
 };
 
