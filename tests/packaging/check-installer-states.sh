@@ -50,12 +50,16 @@ mkfifo "$out/keeper"
 (cd "$programs/$title/bin" && exec $wine64 cmd <"$out/keeper" >/dev/null 2>&1) &
 keeper_pid=$!
 exec {keeper}>"$out/keeper"
-for _ in $(seq 100); do
-    [[ -n $(processes | awk '$1 == "cmd.exe"') ]] && break
+# The prompt is in bin once it says so: listed as a process, it may not have its folder yet.
+echo "cd >\"$(winepath -w "$out/prompt-folder")\"" >&"$keeper"
+for _ in $(seq 300); do
+    [[ -s $out/prompt-folder ]] && break
     sleep 0.1
 done
 status=$(quiet_uninstall)
-if [[ $status == 2 ]] && installed_whole "$programs/$title"; then
+if [[ ! -s $out/prompt-folder ]]; then
+    fail "NSIS: the command prompt started in bin never said its folder (waited 30 s)"
+elif [[ $status == 2 ]] && installed_whole "$programs/$title"; then
     pass "NSIS: with a command prompt in bin, the quiet uninstall refuses with 2 and changes nothing"
 else
     fail "NSIS: with a command prompt in bin, the quiet uninstall gave $status:" "$(ls -R "$programs/$title" 2>&1)"

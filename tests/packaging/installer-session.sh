@@ -28,4 +28,4 @@ start_x_session "$work" "$prefix" 1280x1024
 # The prefix's own server, kept up for the whole scenario: its programs start beside a running
 # Wine, and it writes the registry when it ends.
 wineserver -p >/dev/null 2>&1
-"$@"
+run_in_x_session "$@"

@@ -2,7 +2,7 @@
 // debugger, which waits for nobody and holds the test until its time-out; the tests turn it off
 // (winedbg.exe=d) and this prints the crashing thread's stack instead, with its functions and
 // lines (Wine's dbghelp reads DWARF 4), before the process ends as an unhandled exception ends
-// it: at once, with status 5.
+// it: at once, with status 5. And what the test printed before is in its log.
 #include <windows.h>
 
 #include <dbghelp.h>
@@ -62,5 +62,9 @@ LONG WINAPI printStack(EXCEPTION_POINTERS *exception)
 
 [[maybe_unused]] const LPTOP_LEVEL_EXCEPTION_FILTER previous =
     ::SetUnhandledExceptionFilter(&printStack);
+
+// Into a pipe (ctest's) the C library buffers the whole output, and a program that ends
+// abruptly loses what it said: the test's own lines go out as they are written.
+[[maybe_unused]] const int unbuffered = std::setvbuf(stdout, nullptr, _IONBF, 0);
 
 } // namespace

@@ -65,6 +65,18 @@ Win32Driver::Win32Driver()
 void Win32Driver::whileUp(const MessageBoxes::Shown &shown)
 {
     m_box = shown.box;
+    // A user answers a box once it is up. The manager focuses a box over the window it has
+    // focused, and leaves one over another window behind its focus: where it is to focus the
+    // box, this waits for that, so that the focus it owes when the box goes is known
+    // (WindowManagerFocus, which settle() waits for) rather than still to come.
+    const WindowManagerFocus &manager = m_program->windowManager;
+    if (shown.owner && manager.focused() == shown.owner) {
+        const DWORD deadline = ::GetTickCount() + 3000;
+        while (manager.focused() != shown.box && int(deadline - ::GetTickCount()) > 0) {
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+            dispatchWhileUp(shown.box);
+        }
+    }
     if (m_whileBoxIsUp)
         m_whileBoxIsUp();
     dispatchWhileUp(shown.box);
@@ -295,14 +307,17 @@ void Win32Driver::click(HWND button)
 }
 
 // As a click on the window's frame would: it is active, and its control keeps the focus. After
-// a box the manager still owes a focus, in its own time (to the box's owner), and until it has
+// a box the manager may still owe a focus, in its own time (to the box's owner), and until it has
 // come to this window that focus can take the keyboard back: a user sees the window come to the
-// front before typing, and so this waits for that.
+// front before typing, and so this waits for that. Where the manager's focus is on this window
+// already and it owes none, nothing is to come.
 void Win32Driver::activate(Win32Window *window)
 {
     HWND hwnd = window->hwnd();
+    const WindowManagerFocus &manager = m_program->windowManager;
     const bool afterBox = std::exchange(m_boxWent, false);
-    if (!afterBox || ::GetActiveWindow() == hwnd) {
+    const bool managerIsHere = manager.focused() == hwnd && !manager.owesFocus();
+    if (!afterBox || managerIsHere || ::GetActiveWindow() == hwnd) {
         if (::GetActiveWindow() != hwnd) {
             ::SetForegroundWindow(hwnd);
             ::SetActiveWindow(hwnd);
@@ -310,7 +325,6 @@ void Win32Driver::activate(Win32Window *window)
         m_program->pump();
         return;
     }
-    const WindowManagerFocus &manager = m_program->windowManager;
     const unsigned focusesBefore = manager.focusCount();
     const auto inFront = [&] {
         if (::GetActiveWindow() != hwnd) {

@@ -35,4 +35,4 @@ start_x_session "$prefix" "$prefix" "$screen"
 
 # The session's first program: it sets the density the test programs find.
 wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-"$@"
+run_in_x_session "$@"
