@@ -33,6 +33,9 @@ ln -s / "$prefix/dosdevices/z:"
 source "$(dirname "${BASH_SOURCE[0]}")/../../wine/x-session.sh"
 start_x_session "$prefix" "$prefix" "$screen"
 
+# One Wine server for the whole session, as the installers' sessions have: otherwise each
+# program's server lingers a moment after it, and the next program may meet it as it goes.
+wineserver -p >/dev/null 2>&1
 # The session's first program: it sets the density the test programs find.
 wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 run_in_x_session "$@"
