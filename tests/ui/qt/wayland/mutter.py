@@ -97,12 +97,13 @@ def scale_screen(scale, then):
         connector, mode = monitors[0][0][0], monitors[0][1][0][0]
         config = GLib.Variant("(uua(iiduba(ssa{sv}))a{sv})",
                               (serial, 1, [(0, 0, scale, 0, True, [(connector, mode, {})])], {}))
-        bus.call(*call, "ApplyMonitorsConfig", config, None, 0, 5000, None, applied)
+        bus.call(*call, "ApplyMonitorsConfig", config, None, 0, cases.LIMIT * 1000, None,
+                 applied)
 
     # Once mutter has its service on the bus.
     Gio.bus_watch_name(Gio.BusType.SESSION, call[0], Gio.BusNameWatcherFlags.NONE,
-                       lambda *_: bus.call(*call, "GetCurrentState", None, None, 0, 5000, None,
-                                           got_state), None)
+                       lambda *_: bus.call(*call, "GetCurrentState", None, None, 0,
+                                           cases.LIMIT * 1000, None, got_state), None)
 
 
 def main():
@@ -154,7 +155,8 @@ def walk_under_mutter(scratch):
 
     def give_up():
         if not outcome["program"]:
-            outcome["error"] = run.Failed("waited 10 s for mutter to scale its screen")
+            outcome["error"] = run.Failed("waited %g s for mutter to scale its screen"
+                                          % cases.LIMIT)
             context.terminate()
         return False
 
@@ -162,7 +164,7 @@ def walk_under_mutter(scratch):
         start_program()
     else:
         scale_screen(scale, start_program)
-        GLib.timeout_add(10000, give_up)
+        GLib.timeout_add(cases.LIMIT * 1000, give_up)
     try:
         context.run_main_loop()
     finally:
