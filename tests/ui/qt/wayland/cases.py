@@ -168,8 +168,11 @@ def box_keeps_the_keyboard_after_a_click(c):
 def minimised_box_comes_back(c):
     yield from grade_raises_a_box(c)
     yield from minimise(c, BOX)
-    if not is_active(c, BOX):
-        yield from click_empty_spot(c, QUESTION)
+    # The compositor hands the keyboard to the question, and the program shows the box again
+    # for it. A click on the question meanwhile would race that: mutter keeps the keyboard from
+    # a window that comes up just after a click elsewhere.
+    yield Wait(lambda: is_active(c, BOX) or is_active(c, QUESTION),
+               "the keyboard to the box or its question once the box is minimised", LIMIT)
     yield from wait_active(c, BOX, "the minimised box comes back with the keyboard")
     yield from enter_closes_the_box(c, "once the box came back")
 
