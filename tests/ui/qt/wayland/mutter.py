@@ -30,9 +30,18 @@ class Mutter:
         self.taken, self.minimised = [], []
         self.display.connect("notify::focus-window", self.focus_moved)
         self.display.connect("window-created", self.created)
+        # mutter picks the window under the pointer from the frame it painted last.
+        self.painted = 0
+        context.get_backend().get_stage().connect("after-paint", self.after_paint)
         seat = Clutter.get_default_backend().get_default_seat()
         self.keyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE)
         self.pointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE)
+
+    def after_paint(self, *_):
+        self.painted += 1
+
+    def frames(self):
+        return self.painted
 
     def focus_moved(self, display, _):
         if display.get_focus_window():
