@@ -14,8 +14,8 @@ button held down as a person holds it). A compositor is an object with:
   drawn_at()           the buffer scales the program has drawn its windows at so far
   keyboard_in()        the caption of the window the program itself has taken the keyboard in
   answered(caption)    whether the program has answered the compositor's last configure of it
-  frames()             a count of the frames the compositor has painted, where it finds the
-                       window under the pointer
+  painted()            whether the compositor has painted its windows where they are now, where
+                       it finds the window under the pointer
   draws_title_bars     whether Qt draws the windows' title bars (mutter) or the compositor does
 """
 
@@ -75,15 +75,14 @@ def placed(c, caption):
 
     def still():
         w = find(c, caption)
-        if not (w and c.answered(caption)) or (seen and seen[0][0] != w):
-            seen.clear()
         if not (w and c.answered(caption)):
+            seen.clear()
             return False
         # Read again a step later, once the compositor has taken the program's answer, and
-        # after a frame painted with the window there: mutter sends a click to the window it
-        # painted under the pointer.
-        seen.append((w, c.frames()))
-        return len(seen) > 1 and seen[-1][1] > seen[0][1]
+        # once it has painted the windows where they are: mutter sends a click to the window
+        # it painted under the pointer.
+        seen.append(w)
+        return len(seen) > 1 and seen[-2] == w and c.painted()
 
     yield Wait(still, "the compositor to put '%s' in its place" % caption, LIMIT)
 

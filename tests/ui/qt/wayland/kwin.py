@@ -129,11 +129,9 @@ class KWin:
                        if "js: TRIVELL-" in line]
         return self.lines
 
-    def frames(self):
-        # KWin finds the window under the pointer from where windows are, not from a frame: each
-        # look counts as one.
-        self.looks = getattr(self, "looks", 0) + 1
-        return self.looks
+    def painted(self):
+        # KWin finds the window under the pointer from where windows are, not from a frame.
+        return True
 
     def told(self, what):
         prefix = "TRIVELL-%s " % what

@@ -31,17 +31,20 @@ class Mutter:
         self.display.connect("notify::focus-window", self.focus_moved)
         self.display.connect("window-created", self.created)
         # mutter picks the window under the pointer from the frame it painted last.
-        self.painted = 0
+        self.painted_as_is = True
         context.get_backend().get_stage().connect("after-paint", self.after_paint)
         seat = Clutter.get_default_backend().get_default_seat()
         self.keyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE)
         self.pointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE)
 
     def after_paint(self, *_):
-        self.painted += 1
+        self.painted_as_is = True
 
-    def frames(self):
-        return self.painted
+    def moved(self, *_):
+        self.painted_as_is = False
+
+    def painted(self):
+        return self.painted_as_is
 
     def focus_moved(self, display, _):
         if display.get_focus_window():
@@ -49,6 +52,8 @@ class Mutter:
 
     def created(self, display, window):
         window.connect("notify::minimized", self.minimised_changed)
+        window.connect("position-changed", self.moved)
+        window.connect("size-changed", self.moved)
 
     def minimised_changed(self, window, _):
         if window.props.minimized:
