@@ -12,6 +12,10 @@ button held down as a person holds it). A compositor is an object with:
   screen               the logical screen's (width, height)
   scale                the screen's scale: 1, or 1.5 for 150 %
   drawn_at()           the buffer scales the program has drawn its windows at so far
+  keyboard_in()        the caption of the window the program itself has taken the keyboard in
+  answered(caption)    whether the program has answered the compositor's last configure of it
+  painted()            whether the compositor has painted its windows where they are now, where
+                       it finds the window under the pointer
   draws_title_bars     whether Qt draws the windows' title bars (mutter) or the compositor does
 """
 
@@ -24,6 +28,10 @@ Hold = collections.namedtuple("Hold", "seconds")
 START, QUESTION, ABOUT, BOX = "Startpage", "First question", "About Trivell", "Trivell"
 
 # evdev key codes
+# How long a step may take before it counts as never coming: a safety net, not a measure. Each
+# wait ends as soon as what it waits for has happened; on a loaded machine that can take seconds.
+LIMIT = 30
+
 KEY_ENTER, KEY_TAB, KEY_LEFTSHIFT, KEY_LEFTALT, KEY_G, KEY_DELETE = 28, 15, 42, 56, 34, 111
 
 
@@ -48,9 +56,35 @@ def fits(c, w):
 
 
 def wait_active(c, caption, what):
-    yield Wait(lambda: is_active(c, caption), "%s: '%s' with the keyboard" % (what, caption), 5)
-    # The compositor tells of the keyboard's move before the program has taken it.
+    yield Wait(lambda: is_active(c, caption), "%s: '%s' with the keyboard" % (what, caption),
+               LIMIT)
+    # The compositor tells of the keyboard's move before the program has taken it: keys sent in
+    # between would go to the window it had before.
+    yield Wait(lambda: c.keyboard_in() == caption,
+               "%s: the program to take the keyboard in '%s'" % (what, caption), LIMIT)
+    # Qt hands the window its activation a moment after that: a shortcut sent before then
+    # finds no active window.
     yield Hold(0.2)
+
+
+def placed(c, caption):
+    """Waits until the window stands where the compositor puts it. mutter gives a box the
+    keyboard at 0,0 and moves it to its place only once the program has answered the configure
+    that goes with it: a click worked out before then lands beside the box."""
+    seen = []
+
+    def still():
+        w = find(c, caption)
+        if not (w and c.answered(caption)):
+            seen.clear()
+            return False
+        # Read again a step later, once the compositor has taken the program's answer, and
+        # once it has painted the windows where they are: mutter sends a click to the window
+        # it painted under the pointer.
+        seen.append(w)
+        return len(seen) > 1 and seen[-2] == w and c.painted()
+
+    yield Wait(still, "the compositor to put '%s' in its place" % caption, LIMIT)
 
 
 def click(c, x, y):
@@ -63,6 +97,7 @@ def click(c, x, y):
 
 def click_empty_spot(c, caption):
     """A click where the window has no control: towards its bottom right corner."""
+    yield from placed(c, caption)
     w = find(c, caption)
     yield from click(c, w.x + w.width * 0.9, w.y + w.height * 0.85)
 
@@ -72,31 +107,31 @@ def click_and_see_it_taken(c, caption):
     before = len(c.activations())
     yield from click_empty_spot(c, caption)
     yield Wait(lambda: caption in c.activations()[before:],
-               "the compositor to give '%s' the keyboard for the click" % caption, 5)
+               "the compositor to give '%s' the keyboard for the click" % caption, LIMIT)
 
 
 def minimise(c, caption):
     before = len(c.minimisations())
     c.minimise(caption)
-    yield Wait(lambda: caption in c.minimisations()[before:], "'%s' minimised" % caption, 5)
+    yield Wait(lambda: caption in c.minimisations()[before:], "'%s' minimised" % caption, LIMIT)
 
 
 def start_page_shows(c):
     yield from wait_active(c, START, "the start page shows")
-    yield Wait(lambda: fits(c, find(c, START)), "the start page to fit the screen", 1)
+    yield Wait(lambda: fits(c, find(c, START)), "the start page to fit the screen", LIMIT)
 
 
 def scaled_windows_are_sharp(c):
     """At 150 % Qt draws at twice the pixels, which the compositor scales down: sharp text."""
     if c.scale != 1:
-        yield Wait(lambda: c.drawn_at() == {2}, "the windows drawn at twice their size", 5)
+        yield Wait(lambda: c.drawn_at() == {2}, "the windows drawn at twice their size", LIMIT)
 
 
 def first_question_by_keyboard(c):
     c.key(KEY_LEFTSHIFT, KEY_TAB)  # from Exit back round to the logo
     c.key(KEY_ENTER)
     yield from wait_active(c, QUESTION, "Enter on the logo opens the first question")
-    yield Wait(lambda: fits(c, find(c, QUESTION)), "the first question to fit the screen", 1)
+    yield Wait(lambda: fits(c, find(c, QUESTION)), "the first question to fit the screen", LIMIT)
 
 
 def about_to_the_front(c):
@@ -111,7 +146,7 @@ def about_to_the_front(c):
     c.key(KEY_DELETE)
     yield from wait_active(c, ABOUT, "Del brings the About window back from minimised")
     c.key(KEY_ENTER)  # "I've got it"
-    yield Wait(lambda: find(c, ABOUT) is None, "Enter to close the About window", 5)
+    yield Wait(lambda: find(c, ABOUT) is None, "Enter to close the About window", LIMIT)
     yield from wait_active(c, QUESTION, "the keyboard back in the question after About")
 
 
@@ -123,7 +158,7 @@ def grade_raises_a_box(c):
 def enter_closes_the_box(c, after):
     c.key(KEY_ENTER)
     yield Wait(lambda: find(c, BOX) is None,
-               "Enter, %s, to close the box (it did not have the keyboard)" % after, 5)
+               "Enter, %s, to close the box (it did not have the keyboard)" % after, LIMIT)
     yield from wait_active(c, QUESTION, "the keyboard back in the question after the box")
 
 
@@ -137,8 +172,11 @@ def box_keeps_the_keyboard_after_a_click(c):
 def minimised_box_comes_back(c):
     yield from grade_raises_a_box(c)
     yield from minimise(c, BOX)
-    if not is_active(c, BOX):
-        yield from click_empty_spot(c, QUESTION)
+    # The compositor hands the keyboard to the question, and the program shows the box again
+    # for it. A click on the question meanwhile would race that: mutter keeps the keyboard from
+    # a window that comes up just after a click elsewhere.
+    yield Wait(lambda: is_active(c, BOX) or is_active(c, QUESTION),
+               "the keyboard to the box or its question once the box is minimised", LIMIT)
     yield from wait_active(c, BOX, "the minimised box comes back with the keyboard")
     yield from enter_closes_the_box(c, "once the box came back")
 
@@ -148,10 +186,11 @@ def box_minimised_by_its_button_comes_back(c):
     if not c.draws_title_bars:
         return
     yield from grade_raises_a_box(c)
+    yield from placed(c, BOX)
     box = find(c, BOX)
     before = len(c.minimisations())
     yield from click(c, box.x + box.width - 63, box.y + 15)
-    yield Wait(lambda: BOX in c.minimisations()[before:], "the box minimised by its button", 5)
+    yield Wait(lambda: BOX in c.minimisations()[before:], "the box minimised by its button", LIMIT)
     yield from wait_active(c, BOX, "the box minimised by its button comes back")
     yield from enter_closes_the_box(c, "once the box came back")
 

@@ -80,13 +80,14 @@ class KWin:
             [binary, "--virtual", "--width", size[0], "--height", size[1], "--scale", str(scale),
              "--socket", SOCKET, "--no-lockscreen", "--no-global-shortcuts"],
             env=self.env, stdout=self.log, stderr=subprocess.STDOUT, preexec_fn=run.ending_with_us)
-        within(10, lambda: os.path.exists(os.path.join(runtime, SOCKET)) or self.kwin.poll(),
+        socket = os.path.join(runtime, SOCKET)
+        within(cases.LIMIT, lambda: os.path.exists(socket) or self.kwin.poll(),
                "kwin_wayland's socket")
         if self.kwin.poll() is not None:
             raise run.Failed("kwin_wayland ended at its start (status %d)" % self.kwin.returncode)
         self.env["WAYLAND_DISPLAY"] = SOCKET
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-        within(10, self.scripting_ready, "KWin's scripting on the session bus")
+        within(cases.LIMIT, self.scripting_ready, "KWin's scripting on the session bus")
         self.read_at, self.scripts, self.lines = 0, 0, []
         self.load(WATCH)
         self.input = subprocess.Popen([fake_input], env=self.env, stdin=subprocess.PIPE,
@@ -105,7 +106,7 @@ class KWin:
 
     def call(self, method, args=None):
         return self.bus.call_sync("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", method,
-                                  args, None, 0, 5000, None).unpack()
+                                  args, None, 0, cases.LIMIT * 1000, None).unpack()
 
     def load(self, text):
         self.scripts += 1
@@ -127,6 +128,10 @@ class KWin:
         self.lines += [line.partition("js: ")[2] for line in complete[0].splitlines()
                        if "js: TRIVELL-" in line]
         return self.lines
+
+    def painted(self):
+        # KWin finds the window under the pointer from where windows are, not from a frame.
+        return True
 
     def told(self, what):
         prefix = "TRIVELL-%s " % what
@@ -150,7 +155,7 @@ class KWin:
         """Runs the script, waits until it has run, and unloads it."""
         done = "DONE-%d" % (self.scripts + 1)
         name = self.load(text + '\nprint("TRIVELL-%s 0");\n' % done)
-        within(5, lambda: self.told(done), "KWin to run a script")
+        within(cases.LIMIT, lambda: self.told(done), "KWin to run a script")
         self.call("unloadScript", GLib.Variant("(s)", (name,)))
 
     def send(self, command):
@@ -189,7 +194,7 @@ class KWin:
             return
         self.kwin.terminate()
         try:
-            self.kwin.wait(10)
+            self.kwin.wait(cases.LIMIT)
         except subprocess.TimeoutExpired:
             self.kwin.kill()
             self.kwin.wait()

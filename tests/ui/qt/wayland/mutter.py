@@ -30,9 +30,21 @@ class Mutter:
         self.taken, self.minimised = [], []
         self.display.connect("notify::focus-window", self.focus_moved)
         self.display.connect("window-created", self.created)
+        # mutter picks the window under the pointer from the frame it painted last.
+        self.painted_as_is = True
+        context.get_backend().get_stage().connect("after-paint", self.after_paint)
         seat = Clutter.get_default_backend().get_default_seat()
         self.keyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE)
         self.pointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE)
+
+    def after_paint(self, *_):
+        self.painted_as_is = True
+
+    def moved(self, *_):
+        self.painted_as_is = False
+
+    def painted(self):
+        return self.painted_as_is
 
     def focus_moved(self, display, _):
         if display.get_focus_window():
@@ -40,6 +52,8 @@ class Mutter:
 
     def created(self, display, window):
         window.connect("notify::minimized", self.minimised_changed)
+        window.connect("position-changed", self.moved)
+        window.connect("size-changed", self.moved)
 
     def minimised_changed(self, window, _):
         if window.props.minimized:
@@ -97,12 +111,13 @@ def scale_screen(scale, then):
         connector, mode = monitors[0][0][0], monitors[0][1][0][0]
         config = GLib.Variant("(uua(iiduba(ssa{sv}))a{sv})",
                               (serial, 1, [(0, 0, scale, 0, True, [(connector, mode, {})])], {}))
-        bus.call(*call, "ApplyMonitorsConfig", config, None, 0, 5000, None, applied)
+        bus.call(*call, "ApplyMonitorsConfig", config, None, 0, cases.LIMIT * 1000, None,
+                 applied)
 
     # Once mutter has its service on the bus.
     Gio.bus_watch_name(Gio.BusType.SESSION, call[0], Gio.BusNameWatcherFlags.NONE,
-                       lambda *_: bus.call(*call, "GetCurrentState", None, None, 0, 5000, None,
-                                           got_state), None)
+                       lambda *_: bus.call(*call, "GetCurrentState", None, None, 0,
+                                           cases.LIMIT * 1000, None, got_state), None)
 
 
 def main():
@@ -154,7 +169,8 @@ def walk_under_mutter(scratch):
 
     def give_up():
         if not outcome["program"]:
-            outcome["error"] = run.Failed("waited 10 s for mutter to scale its screen")
+            outcome["error"] = run.Failed("waited %g s for mutter to scale its screen"
+                                          % cases.LIMIT)
             context.terminate()
         return False
 
@@ -162,7 +178,7 @@ def walk_under_mutter(scratch):
         start_program()
     else:
         scale_screen(scale, start_program)
-        GLib.timeout_add(10000, give_up)
+        GLib.timeout_add(cases.LIMIT * 1000, give_up)
     try:
         context.run_main_loop()
     finally:

@@ -19,7 +19,7 @@ class Stepper:
     """Takes the walk one step at a time; a step never blocks, so that a compositor running in
     this process (mutter) can be stepped from its own main loop."""
 
-    def __init__(self, compositor, program, limit=60):
+    def __init__(self, compositor, program, limit=240):
         self.c = compositor
         self.program = program
         # TRIVELL_WAYLAND_CASES="name;name" walks only those, after the way to the first question.
@@ -74,18 +74,81 @@ def ending_with_us():
 
 
 def start(program, env, scratch, compositor):
-    """Starts the program with its Wayland requests logged, where drawn_at() reads them."""
-    log = os.path.join(scratch, "program-wayland.log")
-    compositor.drawn_at = lambda: drawn_at(log)
-    with open(log, "w") as requests:
+    """Starts the program with its Wayland requests and events logged, where drawn_at() and
+    keyboard_in() and answered() read them."""
+    path = os.path.join(scratch, "program-wayland.log")
+    log = ProgramLog(path)
+    compositor.drawn_at = log.drawn_at
+    compositor.keyboard_in = log.keyboard_in
+    compositor.answered = log.answered
+    with open(path, "w") as requests:
         return subprocess.Popen([program], env=dict(env, WAYLAND_DEBUG="client"),
                                 stderr=requests, preexec_fn=ending_with_us)
 
 
-def drawn_at(log):
-    """The buffer scales the program has drawn its windows at so far."""
-    with open(log, errors="replace") as requests:
-        return {int(scale) for scale in re.findall(r"set_buffer_scale\((\d+)\)", requests.read())}
+class ProgramLog:
+    """What the program's Wayland log tells, read on as it grows: libwayland writes each event
+    as the program takes it, so this is the program's own side of what the compositor did."""
+
+    def __init__(self, path):
+        self.path, self.read_at = path, 0
+        self.scales = set()
+        self.surface_of, self.captions = {}, {}  # xdg_surface -> wl_surface -> caption
+        self.keyboard = None  # the wl_surface the keyboard entered last, unless it left
+        self.window = {}  # caption -> the wl_surface of the window shown with it last
+        # wl_surface -> the last configure it was sent, the last it answered, a commit since
+        self.configures = {}
+
+    def read_on(self):
+        with open(self.path, "rb") as log:
+            log.seek(self.read_at)
+            complete = log.read().rpartition(b"\n")
+        self.read_at += len(complete[0]) + len(complete[1])
+        for line in complete[0].decode(errors="replace").splitlines():
+            self.take(line)
+
+    def take(self, line):
+        if "set_buffer_scale(" in line:
+            self.scales.add(int(re.search(r"set_buffer_scale\((\d+)\)", line).group(1)))
+        elif match := re.search(r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)",
+                                line):
+            self.surface_of[match[1]] = match[2]
+            self.captions.pop(match[2], None)  # a surface's number is used again once it is gone
+        elif match := re.search(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)",
+                                line):
+            self.surface_of[match[2]] = self.surface_of.get(match[1])
+        elif match := re.search(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)", line):
+            self.captions[self.surface_of.get(match[1])] = match[2]
+            self.window[match[2]] = self.surface_of.get(match[1])
+        elif match := re.search(r" xdg_surface@(\d+)\.configure\((\d+)\)", line):
+            self.configures[self.surface_of.get(match[1])] = [match[2], None, False]
+        elif match := re.search(r"-> xdg_surface@(\d+)\.ack_configure\((\d+)\)", line):
+            self.configures.setdefault(self.surface_of.get(match[1]), [None, None, False])[1:] = [
+                match[2], False]
+        elif match := re.search(r"-> wl_surface@(\d+)\.commit\(\)", line):
+            if match[1] in self.configures:
+                self.configures[match[1]][2] = True
+        elif match := re.search(r" wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+)", line):
+            self.keyboard = match[1]
+        elif re.search(r" wl_keyboard@\d+\.leave\(", line):
+            self.keyboard = None
+
+    def drawn_at(self):
+        """The buffer scales the program has drawn its windows at so far."""
+        self.read_on()
+        return self.scales
+
+    def keyboard_in(self):
+        """The caption of the window the program has taken the keyboard in, if any."""
+        self.read_on()
+        return self.captions.get(self.keyboard)
+
+    def answered(self, caption):
+        """Whether the program has answered the last configure the compositor sent its window
+        of that caption, and shown that answer (a commit after it)."""
+        self.read_on()
+        sent, answered, shown = self.configures.get(self.window.get(caption), [None, None, False])
+        return sent is not None and sent == answered and shown
 
 
 def end(program):
