@@ -181,13 +181,27 @@ protected:
             }
             return false;
         };
-        for (int i = 0; i < 400 && running(); ++i)
+        // A process between two programs (a shell's child on its way to the next one) can show
+        // no command line for a moment: gone only when two looks apart agree.
+        const auto gone = [&] {
+            if (running())
+                return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        return !running();
+            return !running();
+        };
+        for (int i = 0; i < 400; ++i) {
+            if (gone())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return false;
     }
-    // A started program runs on its own: whether it left its mark.
+    // A started program runs on its own: whether it left its mark, waited for as long as a busy
+    // machine may take, and every tool has ended after it.
     bool waitForMark(const std::string &name) const
     {
+        for (int i = 0; i < 1000 && !fs::exists(mark(name)); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return everyToolHasEnded() && fs::exists(mark(name));
     }
     std::string markText(const std::string &name) const
