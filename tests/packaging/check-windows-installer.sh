@@ -266,6 +266,7 @@ check test "$(ls -A "$programs/$title" 2>/dev/null)" = Uninstall.exe
 check test "$(entries)" = 0
 check test -z "$(shortcuts)"
 check wait_gone 'Un\.exe'
+check wait_removed "$programs/$title"
 nothing_left "NSIS, quiet uninstall"
 
 # --- NSIS: takes over the entry of 1.0.0; an upgrade stays where the product is --------------
@@ -282,6 +283,7 @@ check test "$(entries)" = 1
 # The uninstall string runs a copy of the uninstaller in %TEMP% and returns at once.
 check $wine64 "$uninstaller" /S
 check wait_gone 'Un\.exe'
+check wait_removed "$programs/$title"
 nothing_left "NSIS, uninstall from a copy"
 
 fi
@@ -298,6 +300,8 @@ install_status() {
 uninstall_status() {
     if [[ $1 == NSIS ]]; then
         command_line_exit_code "$(registry "$nsis_key" QuietUninstallString | sed 's/^REG_SZ //')"
+        # The uninstaller's copy removes it and its folder after it: the next install waits.
+        wait_removed "$programs/$title" || fail "NSIS: $programs/$title is not removed"
         wait_gone 'Un\.exe'
     else
         exit_code msiexec /x "${package[$1]}" /qn
@@ -333,6 +337,7 @@ check test "$(entries)" = 1
 check move_key "$old_nsis_key" "$nsis_key"
 check $wine64 "$uninstaller" /S
 check wait_gone 'Un\.exe'
+check wait_removed "$programs/$title"
 fi
 nothing_left "pairs of packages after $first"
 

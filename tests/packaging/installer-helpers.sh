@@ -72,6 +72,8 @@ wine_pids() {
     return 0 # whatever the last process was
 }
 wait_gone() { for _ in $(seq 300); do [[ -z $(wine_pids "$1") ]] && return 0; sleep 0.1; done; return 1; }
+# Until the file or folder is gone, as long as a busy machine may take (60 s).
+wait_removed() { for _ in $(seq 600); do [[ ! -e $1 ]] && return 0; sleep 0.1; done; return 1; }
 # "NAME PARENT ID" of each Windows process, with Windows' process ids.
 processes() {
     $wine64 wmic process get Name,ParentProcessId,ProcessId </dev/null 2>/dev/null |
