@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include <commctrl.h>
+
 #include <oleacc.h>
 #include <uiautomationcore.h>
 
@@ -91,7 +93,24 @@ const Notifications &notifications()
     return found;
 }
 
+constexpr UINT_PTR askedSubclass = 2;
+
+LRESULT CALLBACK tellingWhenAsked(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                  UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_GETOBJECT)
+        ::SendMessageW(::GetAncestor(control, GA_ROOT), askedMessage, 0, 0);
+    else if (message == WM_NCDESTROY)
+        ::RemoveWindowSubclass(control, &tellingWhenAsked, askedSubclass);
+    return ::DefSubclassProc(control, message, wParam, lParam);
+}
+
 } // namespace
+
+void tellWhenAsked(HWND control)
+{
+    ::SetWindowSubclass(control, &tellingWhenAsked, askedSubclass, 0);
+}
 
 void describe(HWND hwnd, const std::string &description)
 {

@@ -21,4 +21,11 @@ void forget(HWND hwnd);
 // Tells a screen reader of a change in `window`, after what it says of the focus.
 void announce(HWND window, const std::string &text);
 
+// Sent to a control's top-level window when something asks the control for its accessible object
+// (WM_GETOBJECT), before the control answers.
+constexpr UINT askedMessage = WM_APP + 2;
+// The control tells its top-level window with askedMessage whenever something asks it for its
+// accessible object, so that the window can annotate its controls first.
+void tellWhenAsked(HWND control);
+
 } // namespace trivell::win32::screenreader

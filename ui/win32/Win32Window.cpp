@@ -185,7 +185,8 @@ Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents
             Scroller::passWheelOn(control.hwnd);
     }
     loadPictures();
-    describeForScreenReaders();
+    for (const design::SpokenControl &spoken : design::spokenControls(m_layout))
+        screenreader::tellWhenAsked(controlByDesign(spoken.control)->hwnd);
     m_scroller.attach(hwnd());
     m_scroller.setContent(contentSize(), lineHeight(dpi), dpi);
     m_scroller.update();
@@ -203,16 +204,20 @@ Win32Window::Win32Window(const design::WindowLayout &layout, shell::WindowEvents
 
 Win32Window::~Win32Window()
 {
-    if (hwnd()) // else forgotten as the system destroyed it
-        screenreader::forget(hwnd());
-    for (const design::SpokenControl &spoken : design::spokenControls(m_layout))
-        if (const BuiltControl *control = controlByDesign(spoken.control))
-            screenreader::forget(control->hwnd);
+    if (m_annotated) {
+        if (hwnd()) // else forgotten as the system destroyed it
+            screenreader::forget(hwnd());
+        for (const design::SpokenControl &spoken : design::spokenControls(m_layout))
+            if (const BuiltControl *control = controlByDesign(spoken.control))
+                screenreader::forget(control->hwnd);
+    }
     m_hwnd.reset(); // unbound first; destroys the menu and the controls with it
 }
 
 void Win32Window::describeForScreenReaders()
 {
+    if (std::exchange(m_annotated, true))
+        return;
     // A window's name is its text (a borderless window shows none); a control that shows no
     // text is named by the label just before it in Z order, the logo by its text, an icon by
     // its annotation. What the window is for, and what describes a control, are their
@@ -661,6 +666,12 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
             change && m_density.drawnAt(change->dpi))
             dpiChanged(change->suggested);
         return 0;
+    case WM_GETOBJECT:
+        describeForScreenReaders(); // then the system's own accessible object
+        break;
+    case screenreader::askedMessage:
+        describeForScreenReaders();
+        return 0;
     case WM_SYSCOLORCHANGE:
         ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         break;
@@ -694,7 +705,8 @@ std::optional<LRESULT> Win32Window::handle(UINT message, WPARAM wParam, LPARAM l
         // Destroyed by the system while still bound: not through the shell, which holds it open.
         HWND gone = m_hwnd.release();
         ::SetWindowLongPtrW(gone, GWLP_USERDATA, 0);
-        screenreader::forget(gone);
+        if (m_annotated)
+            screenreader::forget(gone);
         m_events.failed();
         break;
     }

@@ -89,6 +89,9 @@ private:
     void drawLogo(const DRAWITEMSTRUCT &item);
     // The logo once, and About's icon at the window's dpi.
     void loadPictures();
+    // What screen readers hear beyond the texts, given once something first asks the window or
+    // one of those controls for its accessible object: a program without a screen reader never
+    // loads the annotation service.
     void describeForScreenReaders();
     // Every control at its design place and font at the window's dpi, the content unscrolled.
     void layOutControls();
@@ -120,6 +123,7 @@ private:
     BoundWindow m_hwnd; // after what it draws with: it goes first
     HWND m_lastFocus = nullptr;
     bool m_closeOwed = false; // asked while a box was up
+    bool m_annotated = false; // describeForScreenReaders() has run
     std::vector<BuiltControl> m_controls;
     Scroller m_scroller;
     shell::FocusInSight<HWND> m_sight;

@@ -240,7 +240,7 @@ private:
 };
 
 // `taskkill /pid N` without /f, as a user or an installer runs it; whether it ran.
-bool askToEnd(DWORD process)
+::testing::AssertionResult askToEnd(DWORD process)
 {
     std::wstring commandLine = L"taskkill.exe /pid " + std::to_wstring(process);
     STARTUPINFOW startup{};
@@ -248,11 +248,14 @@ bool askToEnd(DWORD process)
     PROCESS_INFORMATION started{};
     if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
                           nullptr, nullptr, &startup, &started))
-        return false;
-    ::WaitForSingleObject(started.hProcess, 10000);
+        return ::testing::AssertionFailure()
+               << "taskkill did not start: error " << ::GetLastError();
+    const DWORD waited = ::WaitForSingleObject(started.hProcess, 30000);
     ::CloseHandle(started.hThread);
     ::CloseHandle(started.hProcess);
-    return true;
+    if (waited != WAIT_OBJECT_0)
+        return ::testing::AssertionFailure() << "taskkill did not end within 30 s";
+    return ::testing::AssertionSuccess();
 }
 
 // What must follow a message.
@@ -410,22 +413,22 @@ TEST(OtherPrograms, WhatAnotherProgramSendsChangesNothingOrClosesAsTheUserWould)
         {"taskkill on the start page",
          {},
          noBox,
-         [](Running &p) { askToEnd(p.id()); },
+         [](Running &p) { EXPECT_TRUE(askToEnd(p.id())); },
          Then::ItEndsWithZero},
         {"taskkill on question 1 and the About window",
          {K::Question1, K::About},
          noBox,
-         [](Running &p) { askToEnd(p.id()); },
+         [](Running &p) { EXPECT_TRUE(askToEnd(p.id())); },
          Then::ItEndsWithZero},
         {"taskkill while a box is up",
          {},
          unassigned,
-         [](Running &p) { askToEnd(p.id()); },
+         [](Running &p) { EXPECT_TRUE(askToEnd(p.id())); },
          Then::ItEndsWithZero},
         {"taskkill on question 1 and the About window while a box is up",
          {K::Question1, K::About},
          grade,
-         [](Running &p) { askToEnd(p.id()); },
+         [](Running &p) { EXPECT_TRUE(askToEnd(p.id())); },
          Then::ItEndsWithZero},
     };
     for (const Row &row : rows) {

@@ -138,8 +138,11 @@ public:
 };
 RecordingAnnotations annotations;
 
+int servicesMade = 0;
+
 HRESULT WINAPI createInstance(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID *object)
 {
+    ++servicesMade;
     *object = static_cast<IAccPropServices *>(&annotations);
     return S_OK;
 }
@@ -221,8 +224,42 @@ decltype(&::GetProcAddress) __wrap___imp_GetProcAddress = &trivell::win32::lookU
 namespace trivell::win32 {
 namespace {
 
-// Every window, as it opens: its name, and what it is for as its description; the list is
-// described by the question's descriptions. Nothing of it is shown: the texts stay the design's.
+// What a screen reader does first with a window or a control it reads: ask it for its
+// accessible object (AccessibleObjectFromWindow, UI Automation's proxies).
+void askForItsObject(HWND hwnd)
+{
+    ::SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(OBJID_CLIENT));
+}
+
+// A program that no screen reader reads never loads the annotation service: the start page
+// opens without it. Once anything asks a window or one of its controls for its accessible
+// object, the window's annotations are there before the answer, and made once.
+TEST(Win32ScreenReader, TheAnnotationsAreMadeWhenFirstAsked)
+{
+    Win32Program program;
+    Win32Window &start = program.open(WindowKind::Start);
+    program.pump();
+    EXPECT_EQ(servicesMade, 0) << "the annotation service made at start";
+    EXPECT_FALSE(descriptions.count(start.hwnd()));
+    HWND logo = start.control(design::ControlRole::Logo);
+    askForItsObject(logo);
+    EXPECT_EQ(descriptions[logo], "Starts the training");
+    EXPECT_TRUE(descriptions.count(start.hwnd())) << "the window along with its control";
+    const std::string said = descriptions[start.hwnd()];
+    askForItsObject(start.hwnd());
+    askForItsObject(logo);
+    EXPECT_EQ(descriptions[start.hwnd()], said);
+    EXPECT_EQ(servicesMade, 1);
+
+    Win32Window &about = program.open(WindowKind::About);
+    EXPECT_FALSE(names.count(about.control(design::ControlRole::AboutIcon)));
+    askForItsObject(about.hwnd());
+    EXPECT_EQ(names[about.control(design::ControlRole::AboutIcon)], "Trivell");
+}
+
+// Every window, as a screen reader reads it: its name, and what it is for as its description; the
+// list is described by the question's descriptions. Nothing of it is shown: the texts stay the
+// design's.
 TEST(Win32ScreenReader, EveryWindowIsNamedAndSaysWhatItIsFor)
 {
     struct Case {
@@ -259,6 +296,7 @@ TEST(Win32ScreenReader, EveryWindowIsNamedAndSaysWhatItIsFor)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Win32Window &window = program.open(c.kind);
+        askForItsObject(window.hwnd());
         EXPECT_EQ(textOf(window.hwnd()), c.name);
         const std::string &said = descriptions[window.hwnd()];
         std::size_t at = 0;
@@ -288,10 +326,12 @@ TEST(Win32ScreenReader, ThePicturesAreNamedAndDescribed)
     Win32Program program;
     Win32Window &start = program.open(WindowKind::Start);
     HWND logo = start.control(design::ControlRole::Logo);
+    askForItsObject(logo);
     EXPECT_EQ(textOf(logo), "Korvex logo");
     EXPECT_EQ(descriptions[logo], "Starts the training");
     Win32Window &about = program.open(WindowKind::About);
     HWND icon = about.control(design::ControlRole::AboutIcon);
+    askForItsObject(icon);
     EXPECT_EQ(names[icon], textOf(about.control(design::ControlRole::Title)));
     EXPECT_EQ(names[icon], "Trivell");
 }
