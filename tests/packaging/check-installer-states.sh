@@ -14,11 +14,6 @@ at_exit() { [[ -z $keeper_pid ]] || kill "$keeper_pid" 2>/dev/null || true; }
 base=$downloads_dir/release/$title-$version-win64
 next=$downloads_dir/newer/$title-$newer-win64
 installed=$programs/$title/bin/trivell.exe
-quiet_uninstall() {
-    local string
-    string=$(registry "$nsis_key" QuietUninstallString)
-    command_line_exit_code "${string#REG_SZ }"
-}
 drive_c=$(winepath -u 'C:\')
 unzip -q "$base.zip" -d "$out/zip"
 released_program=$out/zip/$title-$version-win64/bin/trivell.exe
@@ -134,7 +129,7 @@ lock() {
     fi
 }
 locked=("$programs/$title" "$programs/$title/bin" "$installed" "$programs/$title/licence.txt")
-release_key="$uninstall_key\\$(msiinfo export "$base.msi" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p')"
+release_key="$uninstall_key\\$(product_code "$base.msi")"
 check test "$(msi_status /i "$base.msi")" = 0
 check lock +i "${locked[@]}"
 status=$(msi_status /i "$next.msi")

@@ -49,7 +49,6 @@ elsewhere='C:\Other Folder'
 move_key() {
     $wine64 reg copy "$1" "$2" /s /f /reg:64 >/dev/null 2>&1 && $wine64 reg delete "$1" /f /reg:64 >/dev/null 2>&1
 }
-product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
 # The section that this run checks, each in a prefix of its own, beside the others: downloads,
 # nsis, pairs-NSIS, pairs-MSI, pairs-user-MSI (each pair of packages that starts with that one),
 # msi or user-msi.
@@ -249,17 +248,15 @@ check test "$status" = 3
 check newer_in_place
 
 # --- NSIS: the quiet uninstall returns when it has finished, with its exit code --------------
-quiet_uninstall=$(registry "$nsis_key" QuietUninstallString)
-quiet_uninstall=${quiet_uninstall#REG_SZ }
 check start_program "$installed"
-check test "$(command_line_exit_code "$quiet_uninstall")" = 2
+check test "$(quiet_uninstall)" = 2
 check newer_in_place
 end_program
 check hold_file "$installed_licence"
-check test "$(command_line_exit_code "$quiet_uninstall")" = 2
+check test "$(quiet_uninstall)" = 2
 check newer_in_place
 release_file
-check test "$(command_line_exit_code "$quiet_uninstall")" = 0
+check test "$(quiet_uninstall)" = 0
 # Done when it returns: only the uninstaller is left, for the copy of itself that removes it
 # and the folder once the uninstaller has ended.
 check test "$(ls -A "$programs/$title" 2>/dev/null)" = Uninstall.exe
@@ -295,16 +292,16 @@ declare -A package=([NSIS]="$base.exe" [MSI]="$base.msi" [user-MSI]="$base-user.
 declare -A copy=([NSIS]="$installed" [MSI]="$installed" [user-MSI]="$local_app_data/Programs/$title/bin/trivell.exe")
 declare -A refusal=([NSIS]=4 [MSI]=$((1603 % 256)) [user-MSI]=$((1603 % 256)))
 install_status() {
-    if [[ $1 == NSIS ]]; then exit_code "${package[$1]}" /S; else exit_code msiexec /i "${package[$1]}" /qn; fi
+    if [[ $1 == NSIS ]]; then exit_code "${package[$1]}" /S; else msi_status /i "${package[$1]}"; fi
 }
 uninstall_status() {
     if [[ $1 == NSIS ]]; then
-        command_line_exit_code "$(registry "$nsis_key" QuietUninstallString | sed 's/^REG_SZ //')"
+        quiet_uninstall
         # The uninstaller's copy removes it and its folder after it: the next install waits.
         wait_removed "$programs/$title" || fail "NSIS: $programs/$title is not removed"
         wait_gone 'Un\.exe'
     else
-        exit_code msiexec /x "${package[$1]}" /qn
+        msi_status /x "${package[$1]}"
     fi
 }
 for first in ${part#pairs-}; do

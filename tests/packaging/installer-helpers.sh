@@ -150,6 +150,14 @@ command_line_exit_code() {
     printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$1" >"$out/command.bat"
     exit_code cmd /c "$(winepath -w "$out/command.bat")"
 }
+# The exit code of the NSIS entry's quiet uninstall, run as Apps & features runs it.
+quiet_uninstall() {
+    local string
+    string=$(registry "$nsis_key" QuietUninstallString)
+    command_line_exit_code "${string#REG_SZ }"
+}
+# The product code an MSI package installs under.
+product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
 # Everything under the Uninstall and Installer keys, the program's own key and the user's keys
 # that names the program.
 registry_mentions() {
