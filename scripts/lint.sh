@@ -42,6 +42,8 @@ cppcheck --enable=warning,performance,portability --std=c++20 --library=qt --lib
 # on the same input (itself and its headers, as the preprocessor gives them, with the same
 # arguments and checks) is not linted again.
 headers="^$source/(core|text|sysinfo|ui|app|tests|tools|bench)/"
+TRIVELL_TIDY_VERSION=$("$tidy" --version)
+export TRIVELL_TIDY_VERSION
 counts='^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$'
 python3 -c 'import json, sys; print("\n".join(e["file"] for e in json.load(open(sys.argv[1]))))' \
     "$lint/clang-tidy/compile_commands.json" |

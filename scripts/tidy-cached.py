@@ -3,9 +3,10 @@
 input: tidy-cached.py DATABASE_FOLDER PASSED_FOLDER CONFIG -- CLANG_TIDY [ARGUMENTS...] FILE
 The input is what clang-tidy reads: the file as the compiler's preprocessor gives it, comments
 kept (NOLINT lives in them) and every header it includes with them, the file's compile
-arguments, clang-tidy's own arguments and version, and CONFIG (the .clang-tidy file). A pass is
-remembered in PASSED_FOLDER under the hash of all of that; a finding never is, so a file with
-findings is linted again each time. Exits with clang-tidy's status."""
+arguments, clang-tidy's own arguments, its version (TRIVELL_TIDY_VERSION, which lint.sh asks
+once for every file), and CONFIG (the .clang-tidy file). A pass is remembered in PASSED_FOLDER
+under the hash of all of that; a finding never is, so a file with findings is linted again each
+time. Exits with clang-tidy's status."""
 import hashlib
 import json
 import os
@@ -36,9 +37,7 @@ key = hashlib.sha256()
 source = preprocessed(entry["arguments"])
 if source.returncode == 0:
     key.update(source.stdout)
-    for part in (entry["arguments"], tidy,
-                 subprocess.run([tidy[0], "--version"], stdout=subprocess.PIPE,
-                                check=False).stdout.decode()):
+    for part in (entry["arguments"], tidy, os.environ["TRIVELL_TIDY_VERSION"]):
         key.update(json.dumps(part).encode())
     with open(config, "rb") as opened:
         key.update(opened.read())
