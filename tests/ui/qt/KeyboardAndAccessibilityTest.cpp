@@ -3,6 +3,7 @@
 #include "FakePlatform.h"
 
 #include "core/Catalogue.h"
+#include "tests/ui/shell/NoEvents.h"
 #include "ui/design/KeyRoles.h"
 #include "ui/qt/WidgetBuilder.h"
 
@@ -192,16 +193,12 @@ private slots:
     // button, else nothing.
     void enterPressesWhatTheDesignSays()
     {
-        struct Used : shell::WindowEvents {
+        struct Used : shell::testing::NoEvents {
             std::vector<std::pair<design::ControlRole, std::size_t>> uses;
             void controlUsed(design::ControlRole role, std::size_t choice) override
             {
                 uses.emplace_back(role, choice);
             }
-            void menuUsed(design::MenuRole) override {}
-            void closeRequested() override {}
-            void activated() override {}
-            void failed() noexcept override {}
         };
         QtFace face;
         for (int k = 0; k <= int(WindowKind::About); ++k) {

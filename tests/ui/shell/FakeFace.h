@@ -137,6 +137,11 @@ public:
     void called(const std::string &call)
     {
         log.push_back(call);
+        failIfDue(call);
+    }
+    // The call named `failing` throws, once.
+    void failIfDue(const std::string &call)
+    {
         if (call == failing) {
             failing.clear();
             throw std::runtime_error(call + " failed");
@@ -204,10 +209,7 @@ inline void FakeWindow::waitForBox(bool waiting)
     const std::string call = (waiting ? "wait " : "input ") + layout.name;
     m_face.waits.push_back(call);
     this->waiting = waiting;
-    if (call == m_face.failing) {
-        m_face.failing.clear();
-        throw std::runtime_error(call + " failed");
-    }
+    m_face.failIfDue(call);
 }
 
 inline void FakeWindow::takeKeyboard()
