@@ -71,14 +71,18 @@ const ControlLayout *WindowLayout::find(ControlRole role) const
     return nullptr;
 }
 
+const ControlLayout *WindowLayout::named(std::string_view name,
+                                         std::optional<ControlKind> kind) const
+{
+    for (const ControlLayout &control : controls)
+        if (control.name == name && (!kind || control.kind == *kind))
+            return &control;
+    return nullptr;
+}
+
 const ControlLayout *WindowLayout::labelOf(const ControlLayout &control) const
 {
-    if (control.labelledBy.empty())
-        return nullptr;
-    for (const ControlLayout &label : controls)
-        if (label.kind == ControlKind::Label && label.name == control.labelledBy)
-            return &label;
-    return nullptr;
+    return control.labelledBy.empty() ? nullptr : named(control.labelledBy, ControlKind::Label);
 }
 
 PixelSize controlsExtent(const WindowLayout &layout, int dpi, const LabelTextSize &labelText)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The windows' designs, for every face alike: frames, captions, fonts, colours, and every
@@ -134,9 +135,18 @@ struct WindowLayout {
 
     // The control of that role (the first, for answers), or nullptr.
     const ControlLayout *find(ControlRole role) const;
+    // The first control of that name, of that kind where one is given, or nullptr.
+    const ControlLayout *named(std::string_view name,
+                               std::optional<ControlKind> kind = std::nullopt) const;
     // The label that names the control (its `labelledBy`), or nullptr.
     const ControlLayout *labelOf(const ControlLayout &control) const;
 };
+
+// Whether a reader meets `a` before `b`: the higher first, and of two as high the one on the left.
+inline bool readsBefore(const ControlLayout &a, const ControlLayout &b)
+{
+    return a.rect.top != b.rect.top ? a.rect.top < b.rect.top : a.rect.left < b.rect.left;
+}
 
 WindowLayout questionLayout(const QuestionDefinition &question);
 const WindowLayout &startLayout();

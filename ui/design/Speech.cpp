@@ -38,9 +38,8 @@ std::vector<std::string> openingTexts(const WindowLayout &layout)
     for (const ControlLayout &control : layout.controls)
         if (control.kind == ControlKind::Label && !control.text.empty())
             labels.push_back(&control);
-    std::stable_sort(labels.begin(), labels.end(), [](const auto *a, const auto *b) {
-        return a->rect.top != b->rect.top ? a->rect.top < b->rect.top : a->rect.left < b->rect.left;
-    });
+    std::stable_sort(labels.begin(), labels.end(),
+                     [](const auto *a, const auto *b) { return readsBefore(*a, *b); });
     std::vector<std::string> texts;
     for (const ControlLayout *label : labels)
         texts.push_back(label->text);
@@ -68,9 +67,8 @@ std::string nameOf(const WindowLayout &layout, const ControlLayout &control)
     if (const ControlLayout *label = layout.labelOf(control))
         return label->text;
     if (!control.namedAfter.empty())
-        for (const ControlLayout &named : layout.controls)
-            if (named.name == control.namedAfter)
-                return named.text;
+        if (const ControlLayout *named = layout.named(control.namedAfter))
+            return named->text;
     return control.spokenName;
 }
 

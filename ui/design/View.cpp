@@ -22,13 +22,9 @@ int showAlong(int now, int view, int content, int low, int high)
 const ControlLayout *firstText(const WindowLayout &layout)
 {
     const ControlLayout *first = nullptr;
-    for (const ControlLayout &control : layout.controls) {
-        if (control.kind != ControlKind::Label)
-            continue;
-        if (!first || control.rect.top < first->rect.top ||
-            (control.rect.top == first->rect.top && control.rect.left < first->rect.left))
+    for (const ControlLayout &control : layout.controls)
+        if (control.kind == ControlKind::Label && (!first || readsBefore(control, *first)))
             first = &control;
-    }
     return first;
 }
 
