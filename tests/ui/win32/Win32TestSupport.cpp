@@ -206,14 +206,6 @@ std::string menuText(HMENU menu, UINT position)
     return utf8(text);
 }
 
-std::vector<WindowKind> everyWindowKind()
-{
-    std::vector<WindowKind> kinds = {WindowKind::Start, WindowKind::About};
-    for (int k = 1; k <= questionCount; ++k)
-        kinds.push_back(questionWindow(k));
-    return kinds;
-}
-
 Win32Program::Win32Program(FrontKeeper front)
     : platform(new sysinfo::testing::FakePlatform), face(front),
       shell(face, std::unique_ptr<sysinfo::PlatformServices>(platform))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakePlatform.h"
+#include "screens/Screens.h"
 #include "ui/shell/AppShell.h"
 #include "ui/win32/Win32Face.h"
 #include "ui/win32/Win32Window.h"
@@ -128,6 +129,6 @@ std::vector<std::string> rowsOf(HWND list);
 std::string menuText(HMENU menu, UINT position);
 
 // The start page, the About window and the seven questions.
-std::vector<WindowKind> everyWindowKind();
+using screens::everyWindowKind;
 
 } // namespace trivell::win32::testing
