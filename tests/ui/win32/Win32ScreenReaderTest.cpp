@@ -29,21 +29,13 @@ extern decltype(&::GetProcAddress) __real___imp_GetProcAddress;
 namespace trivell::win32 {
 namespace {
 
+using testing::textOf;
 using testing::Win32Program;
 
+// What the program handed over, in the program's UTF-8.
 std::string utf8(const wchar_t *text)
 {
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string out(std::size_t(size > 0 ? size - 1 : 0), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
-    return out;
-}
-
-std::string textOf(HWND hwnd)
-{
-    wchar_t text[256] = {};
-    ::GetWindowTextW(hwnd, text, int(std::size(text)));
-    return utf8(text);
+    return text::toUtf8(text).value_or("(invalid UTF-16)");
 }
 
 // What the program asked of the screen readers' services.
